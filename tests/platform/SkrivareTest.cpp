@@ -1,0 +1,150 @@
+// Printing to a file writes only a PDF: the settings and the exercises stay
+// as they are, and the print dialog's chooser changes nothing on the disk.
+#include "platform/SettingsStore.h"
+#include "platform/Skrivare.h"
+#include "support/Foensterstyrning.h"
+#include "support/TestSupport.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the chooser offers for the file `namn` in it: the enabled entries of
+// its menu and its new-folder button. The Delete key is tried on it too.
+QStringList erbjudetIVaeljaren(QWidget& w, const QString& namn)
+{
+    auto* lista = w.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    const auto fil = [lista, namn] {
+        const auto traeffar = lista->model()->match(lista->model()->index(0, 0, lista->rootIndex()),
+                                                    Qt::DisplayRole, namn, 1, Qt::MatchExactly);
+        return traeffar.isEmpty() ? QModelIndex() : traeffar.first();
+    };
+    // Active, the file listed and laid out, and its folder's rights known
+    // (they decide the menu).
+    if (!lista || !QTest::qWaitFor([&] {
+            return QApplication::activeWindow() == &w && !lista->visualRect(fil()).isEmpty()
+                   && fil().parent().data(QFileSystemModel::FilePermissions).toInt() != 0;
+        }))
+        return {"file not listed"};
+    lista->setCurrentIndex(fil());
+    QTest::keyClick(lista, Qt::Key_Delete);
+    QStringList erbjudet;
+    bool last = false;
+    QTimer::singleShot(100, [&] {
+        last = true;
+        auto* meny = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!meny) {
+            erbjudet << "no menu";
+            return;
+        }
+        for (QAction* a : meny->actions())
+            if (a->isEnabled() && !a->isSeparator() && !a->isCheckable())
+                erbjudet << a->text();
+        meny->close();
+    });
+    const QPoint punkt = lista->visualRect(fil()).center();
+    QContextMenuEvent hoegerklick(QContextMenuEvent::Mouse, punkt, lista->viewport()->mapToGlobal(punkt));
+    QApplication::sendEvent(lista->viewport(), &hoegerklick);
+    if (!QTest::qWaitFor([&] { return last; }))
+        erbjudet << "menu not read";
+    for (auto* knapp : w.findChildren<QToolButton*>(QStringLiteral("newFolderButton")))
+        if (knapp->isVisible() && knapp->isEnabled())
+            erbjudet << "new folder button";
+    return erbjudet;
+}
+
+}  // namespace
+
+TEST(Skrivare, PrintsToAFileOnlyAPdfAndItsChooserChangesNothing)
+{
+    // The settings hold the lock; beside an exercise lie a file named .pdf
+    // that is none and an old PDF.
+    TestSupport::nyStart();
+    SettingsStore::SaveSetting("Visa", "Inst", "1");
+    QTemporaryDir mapp;
+    const QString oevning = mapp.filePath("djur.rtt"), falsk = mapp.filePath("falsk.pdf"),
+                  gammal = mapp.filePath("gammal.pdf");
+    TestSupport::skrivFil(oevning, "[Pluvo 7.0.7]\r\nhund\r\n");
+    TestSupport::skrivFil(falsk, "[Pluvo 7.0.7]\r\nkatt\r\n");
+    TestSupport::skrivFil(gammal, "%PDF-1.4\n%gammal\n");
+    const QStringList kvar{SettingsStore::filnamn(), oevning, falsk};
+    QList<QByteArray> foere;
+    for (const QString& fil : kvar)
+        foere << TestSupport::lasFil(fil);
+
+    TestSupport::MsgBoxInspelare meddelanden(MsgSvar::Nej);
+    // Message boxes that are not the program's own are closed unanswered.
+    QStringList qtsRutor;
+    QTimer vakt;
+    QObject::connect(&vakt, &QTimer::timeout, [&qtsRutor] {
+        if (auto* ruta = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            qtsRutor << ruta->text();
+            ruta->close();
+        }
+    });
+    vakt.start(20);
+
+    QStringList erbjudet{"no chooser"};
+    TestSupport::medModal(
+        [&](QWidget& dialog) {
+            auto* filruta = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+            const auto skrivUtTill = [&](const QString& fil) {
+                QTest::keyClick(filruta, Qt::Key_A, Qt::ControlModifier);
+                TestSupport::skrivIn(filruta, fil);
+                QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                return dialog.isVisible();
+            };
+            // To a file: each of them typed in turn, the old PDF kept at Nej.
+            QTest::keyClick(dialog.findChild<QComboBox*>(QStringLiteral("printers")), Qt::Key_End);
+            for (const QString& fil : kvar + QStringList{gammal})
+                if (!skrivUtTill(fil))
+                    return;
+            TestSupport::medModal([&](QWidget& vaeljare) { erbjudet = erbjudetIVaeljaren(vaeljare, "falsk.pdf"); },
+                                  [](QWidget& w) { return qobject_cast<QFileDialog*>(&w) != nullptr; });
+            QTest::mouseClick(dialog.findChild<QToolButton*>(QStringLiteral("fileBrowser")), Qt::LeftButton);
+            // The old PDF is replaced at Ja, and printed to.
+            meddelanden.svar = MsgSvar::Ja;
+            skrivUtTill(gammal);
+        },
+        [](QWidget& w) { return qobject_cast<QPrintDialog*>(&w) != nullptr; });
+    Skrivare skrivare;
+    if (skrivare.VisaDialog(nullptr))
+        skrivare.SkrivKopior("Pluvo", [&] {
+            skrivare.Print("Pluvo");
+            return true;
+        });
+    vakt.stop();
+
+    for (int i = 0; i < kvar.size(); ++i)
+        EXPECT_EQ(TestSupport::lasFil(kvar[i]), foere[i]) << kvar[i].toStdString();
+    EXPECT_TRUE(TestSupport::lasFil(gammal).startsWith("%PDF-"));
+    EXPECT_NE(TestSupport::lasFil(gammal), "%PDF-1.4\n%gammal\n");
+    EXPECT_TRUE(qtsRutor.isEmpty()) << qtsRutor.join(" | ").toStdString();
+    QStringList sagt;
+    for (const MsgBoxAnrop& a : meddelanden.anrop)
+        sagt << a.text.section(u'\r', 0, 0);
+    EXPECT_EQ(sagt.join(" | ").toStdString(),
+              QStringList({kvar[0] + QString::fromUtf8(" är ingen PDF-fil."),
+                           oevning + QString::fromUtf8(" är ingen PDF-fil."),
+                           falsk + QString::fromUtf8(" är ingen PDF-fil och ersätts inte."), gammal + " finns redan.",
+                           gammal + " finns redan."})
+                  .join(" | ")
+                  .toStdString());
+    EXPECT_TRUE(erbjudet.isEmpty()) << erbjudet.join(", ").toStdString();
+    TestSupport::nyStart();
+}
