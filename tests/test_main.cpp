@@ -2,6 +2,7 @@
 // temporary settings, data and runtime folders, so no test touches the
 // user's own files.
 #include "platform/Skaermgraens.h"
+#include "support/Skrivbord.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,5 +30,6 @@ int main(int argc, char** argv)
     // Every window is placed on the screen as in the program.
     Skaermgraens::haallFoenstrenPaaSkaermen();
     ::testing::InitGoogleTest(&argc, argv);
+    Skrivbord::vaktaInreTester();
     return RUN_ALL_TESTS();
 }

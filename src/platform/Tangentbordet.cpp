@@ -1,6 +1,7 @@
 #include "platform/Tangentbordet.h"
 
 #include "platform/Foenster.h"
+#include "platform/Snabbtangenter.h"
 #include "platform/Tangentbordsfokus.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <iterator>
 
 namespace Tangentbordet {
 namespace {
@@ -75,8 +78,14 @@ public:
             QWidget* foenster = fokus ? somFoenster(QWidget::find(fokus->winId())) : nullptr;
             if (foenster)
                 aatertaEfterAvbrott(foenster, !m_haddeFokus);
+            else if (m_haddeFokus)
+                fraagaEfterhand();  // to another program, or to nobody
             m_haddeFokus = fokus != nullptr;
         });
+        m_efterhand.setSingleShot(true);
+        connect(&m_efterhand, &QTimer::timeout, this, [this] { fraagaIgen(); });
+        // Another program's window that closes may leave the keys to nobody.
+        foeljAktivtFoenster(this, [this] { fraagaEfterhand(); });
     }
 
 protected:
@@ -95,26 +104,61 @@ protected:
             if (e->type() == QEvent::Show)
                 m_oeppna.append(foenster);
             // Once the window is up, or gone, not while it changes.
-            QTimer::singleShot(0, this, [this] { aktiveraOeversta(); });
+            QTimer::singleShot(0, this, [this] {
+                if (QWidget* w = oeversta(); w && !w->isActiveWindow() && faarTas())
+                    w->activateWindow();
+            });
+            fraagaEfterhand();
         }
         return false;
     }
 
 private:
-    void aktiveraOeversta()
+    QWidget* oeversta() const
     {
-        for (qsizetype i = m_oeppna.size() - 1; i >= 0; --i) {
-            QWidget* w = m_oeppna[i];
-            if (w && w->isVisible() && !w->isMinimized()) {
-                if (!w->isActiveWindow() && faarTas())
-                    w->activateWindow();
-                return;
-            }
-        }
+        for (qsizetype i = m_oeppna.size() - 1; i >= 0; --i)
+            if (QWidget* w = m_oeppna[i]; w && w->isVisible() && !w->isMinimized())
+                return w;
+        return nullptr;
     }
+
+    // A window manager may put the keys on a window of its own a moment
+    // after it gave them to Pluvo, or give them to nobody and leave them
+    // there; and Qt may still count a window as active that X no longer
+    // gives the keys. So, for a while after a window opens or closes,
+    // after the keys leave Pluvo and after the manager names another
+    // active window, X is asked again who has them; while nobody has, the
+    // window on top asks for them.
+    void fraagaEfterhand()
+    {
+        m_steg = 0;
+        m_efterhand.start(Efterhand[0]);
+    }
+
+    void fraagaIgen()
+    {
+        switch (tangentbordsfokus()) {
+        case Tangentbordsfokus::Ingen:
+            if (QWidget* w = oeversta(); w && !QApplication::activePopupWidget())
+                w->activateWindow();
+            break;
+        case Tangentbordsfokus::Eget:
+            break;
+        case Tangentbordsfokus::Annat:
+        case Tangentbordsfokus::Okaent:
+            return;  // another program's keys, or nothing to ask
+        }
+        if (++m_steg < std::size(Efterhand))
+            m_efterhand.start(Efterhand[m_steg]);
+    }
+
+    // The pauses, in milliseconds, between one question and the next.
+    static constexpr int Efterhand[] = {50, 100, 150, 200, 300, 500, 700, 1000};
 
     QList<QPointer<QWidget>> m_oeppna;
     bool m_haddeFokus = false;
+    QTimer m_efterhand;
+    size_t m_steg = 0;
 };
 
 void laemnaTill(QWidget* mottagare)
@@ -136,6 +180,7 @@ void foelj()
         return;
     vakt = new Tangentbordsvakt(qApp);
     qApp->installEventFilter(vakt);
+    Snabbtangenter::klickaGenast(vakt);
 }
 
 void efterMenyer(QMenuBar* menyrad, QWidget* mottagare)

@@ -15,9 +15,13 @@ namespace Tangentbordet {
 // From this call on, the program's windows see to it themselves: a window
 // that opens takes the keyboard, and when one closes, the window opened
 // last of those still open takes it back. Under a window manager this asks
-// for what the manager does anyway. And when Pluvo gets the keyboard back
-// from another program, a menu left open then, or its menu bar, lets the
-// keys go. Calling it again changes nothing.
+// for what the manager does anyway. For a few seconds after a window opens
+// or closes, after the keys leave Pluvo and after the manager names another
+// active window, the window system is asked again: while the keys are
+// nobody's, the window on top takes them back. When Pluvo gets the keyboard
+// back from another program, a menu left open then, or its menu bar, lets
+// the keys go. A button's shortcut clicks it as its key goes down, so that
+// the next key reaches the window below. Calling it again changes nothing.
 void foelj();
 
 // A menu of `menyrad` that closes hands the keys back to `mottagare`,

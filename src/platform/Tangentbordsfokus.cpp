@@ -1,6 +1,8 @@
 #include "platform/Tangentbordsfokus.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QObject>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -95,12 +97,60 @@ bool ingensFoenster(xcb_connection_t* x, xcb_window_t fokus)
     return !oeversta || !oeversta->override_redirect || oeversta->map_state != XCB_MAP_STATE_VIEWABLE;
 }
 
+xcb_connection_t* xAnslutning()
+{
+    const auto* x = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x ? x->connection() : nullptr;
+}
+
+class AktivtFoenster : public QObject, public QAbstractNativeEventFilter {
+public:
+    AktivtFoenster(QObject* aegare, xcb_window_t root, xcb_atom_t aktivt, std::function<void()> naer)
+        : QObject(aegare), m_root(root), m_aktivt(aktivt), m_naer(std::move(naer))
+    {
+        qGuiApp->installNativeEventFilter(this);
+    }
+    ~AktivtFoenster() override { qGuiApp->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& typ, void* meddelande, qintptr*) override
+    {
+        const auto* haendelse = static_cast<const xcb_generic_event_t*>(meddelande);
+        if (typ != "xcb_generic_event_t" || (haendelse->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* egenskap = reinterpret_cast<const xcb_property_notify_event_t*>(haendelse);
+        if (egenskap->window == m_root && egenskap->atom == m_aktivt)
+            m_naer();
+        return false;
+    }
+
+private:
+    xcb_window_t m_root;
+    xcb_atom_t m_aktivt;
+    std::function<void()> m_naer;
+};
+
 }  // namespace
+
+void foeljAktivtFoenster(QObject* aegare, std::function<void()> naer)
+{
+    xcb_connection_t* x = xAnslutning();
+    if (!x)
+        return;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    // The root's changes are asked for besides what Qt already asks.
+    Svar<xcb_get_window_attributes_reply_t> attribut(
+        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, root), nullptr), &std::free);
+    if (!attribut)
+        return;
+    const uint32_t mask = attribut->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(x);
+    new AktivtFoenster(aegare, root, atom(x, "_NET_ACTIVE_WINDOW"), std::move(naer));
+}
 
 Tangentbordsfokus tangentbordsfokus()
 {
-    const auto* x = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* anslutning = x ? x->connection() : nullptr;
+    xcb_connection_t* anslutning = xAnslutning();
     if (!anslutning)
         return Tangentbordsfokus::Okaent;
     Svar<xcb_get_input_focus_reply_t> svar(

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+class QObject;
+
 // Where the window system has put the keyboard, asked of the X server
 // itself: Qt learns that another program took it only a while later.
 enum class Tangentbordsfokus {
@@ -11,3 +15,8 @@ enum class Tangentbordsfokus {
 };
 
 Tangentbordsfokus tangentbordsfokus();
+
+// Calls `naer` each time the window manager names another window as the
+// active one, or none (another program's window closing, say), for as
+// long as `aegare` lives. Only on X with a window manager that names it.
+void foeljAktivtFoenster(QObject* aegare, std::function<void()> naer);

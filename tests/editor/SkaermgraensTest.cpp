@@ -26,17 +26,13 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+using Skrivbord::ramen;
+
 namespace {
 
 QString text(const QRect& r)
 {
     return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-// The window's frame on the screen, as the window system has it.
-QRect ramen(const QWidget& w)
-{
-    return w.windowHandle()->frameGeometry();
 }
 
 // Shows a window and waits until it is on the screen, under a window
@@ -45,10 +41,8 @@ void visa(QWidget& w)
 {
     w.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
-    if (Skrivbord::inifraan()) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ramen(w) != w.geometry(); }, 5000)) << w.objectName().toStdString();
-        QTest::qWait(300);
-    }
+    if (Skrivbord::inifraan())
+        Skrivbord::tillsStilla(w);
 }
 
 // The boxes and buttons the teacher sees lie within the window.
@@ -75,7 +69,7 @@ std::unique_ptr<FrmRedigera> medAllaKolumner(QWidget& skrivIn, bool ljud, const 
         QTest::mouseClick(chk, Qt::LeftButton);
         EXPECT_GT(f->width(), smal);
         if (Skrivbord::inifraan())
-            QTest::qWait(300);
+            Skrivbord::tillsStilla(*f);
     }
     return f;
 }

@@ -39,7 +39,12 @@ void klickaMeny(QAction* post, bool vaelj)
     ASSERT_FALSE(vaeg.isEmpty()) << post->text().toStdString();
     auto* rad = qobject_cast<QMenuBar*>(vaeg.first()->parent());
     ASSERT_NE(rad, nullptr);
-    QTest::mouseClick(rad, Qt::LeftButton, {}, rad->actionGeometry(vaeg.first()->menuAction()).center());
+    // The pointer goes to the entry before it clicks, as a hand moves it: a
+    // menu that pops up under a pointer that has not come to it yet takes
+    // the first move into it for no move at all.
+    const QPoint paaRaden = rad->actionGeometry(vaeg.first()->menuAction()).center();
+    QTest::mouseMove(rad, paaRaden);
+    QTest::mouseClick(rad, Qt::LeftButton, {}, paaRaden);
     for (qsizetype i = 0; i < vaeg.size(); ++i) {
         QMenu* m = vaeg[i];
         if (!QTest::qWaitFor([m] { return m->isVisible(); }, 2000)) {
@@ -57,9 +62,33 @@ void klickaMeny(QAction* post, bool vaelj)
         m->close();
 }
 
+namespace {
+
+// The lookouts of medModal still waiting; none outlives its test, whose
+// locals its work may refer to.
+QList<QPointer<QTimer>> g_tittare;
+
+class Testslut : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        for (const QPointer<QTimer>& t : std::as_const(g_tittare))
+            delete t.data();
+        g_tittare.clear();
+    }
+};
+
+}  // namespace
+
 void medModal(std::function<void(QWidget&)> goer, std::function<bool(QWidget&)> redo)
 {
+    static const bool lyssnar = [] {
+        ::testing::UnitTest::GetInstance()->listeners().Append(new Testslut);
+        return true;
+    }();
+    Q_UNUSED(lyssnar);
     auto* tittare = new QTimer;
+    g_tittare.removeAll(nullptr);
+    g_tittare.append(tittare);
     int kvar = 500;
     QObject::connect(tittare, &QTimer::timeout, [tittare, goer, redo, kvar]() mutable {
         QPointer<QWidget> w = QApplication::activeModalWidget();
@@ -74,7 +103,11 @@ void medModal(std::function<void(QWidget&)> goer, std::function<bool(QWidget&)> 
             return;
         }
         goer(*w);
-        if (w && w->isVisible())
+        // A test that has failed already ends without the questions that
+        // closing a window may ask.
+        if (w && w->isVisible() && ::testing::Test::HasFailure())
+            w->hide();
+        else if (w && w->isVisible())
             w->close();
     });
     tittare->start(10);

@@ -28,7 +28,8 @@ void klickaMeny(QAction* post, bool vaelj = true);
 
 // Runs `goer` on the next modal window once it is up (and `redo` holds for
 // it, when given), then closes the window if it is still open, so that no
-// test waits in it.
+// test waits in it (hides it, once the test has failed). A lookout still
+// waiting when its test ends goes with it.
 void medModal(std::function<void(QWidget&)> goer, std::function<bool(QWidget&)> redo = {});
 
 }  // namespace TestSupport

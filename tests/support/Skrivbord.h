@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <gtest/gtest.h>
+
+class QWidget;
 
 // Tests that need a real desktop: an X server (Xvfb), with a window manager
 // (openbox) or without one, where windows get frames and the screen can be
@@ -15,9 +18,20 @@ namespace Skrivbord {
 bool inifraan();
 bool medHanterare();
 
-// What is missing for a desktop (xvfb-run, openbox, xdotool, xprop, xset,
-// xmessage), empty when nothing is.
+// Inside the desktop, every test runs under a watchdog, so that a test
+// that hangs fails in seconds and its desktop ends with it.
+void vaktaInreTester();
+
+// What is missing for a desktop (Xvfb, openbox, xdotool, xprop, xset,
+// xwininfo, xmessage), empty when nothing is.
 QString saknas();
+
+// The window's frame on the screen, as the window system has it.
+QRect ramen(const QWidget& w);
+
+// Waits until the window stands still in the manager's frame: the same
+// frame at two looks a quarter of a second apart.
+void tillsStilla(const QWidget& w);
 
 // Runs the tests matching `filter` of this program on a desktop of
 // `skaerm`'s size, with a window manager or without one; a success when

@@ -87,28 +87,34 @@ void iEgenProcess(const std::function<QString()>& goer)
         ::testing::ExitedWithCode(0), "");
 }
 
-void medVakt(int sekunder, const std::function<void()>& goer)
+Vakt::Vakt(int sekunder)
 {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string namn = test ? std::string(test->test_suite_name()) + "." + test->name() : "?";
-    std::mutex laas;
-    std::condition_variable klar;
-    bool gjort = false;
-    std::thread vakt([&] {
-        std::unique_lock<std::mutex> l(laas);
-        if (klar.wait_for(l, std::chrono::seconds(sekunder), [&] { return gjort; }))
+    m_traad = std::thread([this, sekunder, namn] {
+        std::unique_lock<std::mutex> l(m_laas);
+        if (m_klar.wait_for(l, std::chrono::seconds(sekunder), [this] { return m_gjort; }))
             return;
         std::fflush(stdout);
         std::fprintf(stderr, "%s still waits after %d s: the test fails here\n", namn.c_str(), sekunder);
         std::_Exit(EXIT_FAILURE);
     });
-    goer();
+}
+
+Vakt::~Vakt()
+{
     {
-        const std::lock_guard<std::mutex> l(laas);
-        gjort = true;
+        const std::lock_guard<std::mutex> l(m_laas);
+        m_gjort = true;
     }
-    klar.notify_one();
-    vakt.join();
+    m_klar.notify_one();
+    m_traad.join();
+}
+
+void medVakt(int sekunder, const std::function<void()>& goer)
+{
+    const Vakt vakt(sekunder);
+    goer();
 }
 
 QByteArray ansi(const QString& text)

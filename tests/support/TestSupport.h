@@ -5,8 +5,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 class FrmPluvo;
@@ -37,10 +40,23 @@ void medFullDisk(const std::function<void()>& goer);
 // did; the test fails with that text, or when the run ends any other way.
 void iEgenProcess(const std::function<QString()>& goer);
 
-// Runs `goer` under a watchdog: when it has not returned within `sekunder`,
-// the test program ends at once as failed, naming the test. For a step that
-// could wait where no timer of the test reaches it (in a read, a lock or a
-// modal window), so that a missing guard fails in seconds.
+// A watchdog: when it still stands after `sekunder`, the test program ends
+// at once as failed, naming the test. For a step that could wait where no
+// timer of the test reaches it (in a read, a lock or a modal window), so
+// that a missing guard fails in seconds.
+class Vakt {
+public:
+    explicit Vakt(int sekunder);
+    ~Vakt();
+
+private:
+    std::mutex m_laas;
+    std::condition_variable m_klar;
+    bool m_gjort = false;
+    std::thread m_traad;
+};
+
+// Runs `goer` under a watchdog of `sekunder`.
 void medVakt(int sekunder, const std::function<void()>& goer);
 
 // A text as Windows-1252 bytes, as the exercise files hold it; a character

@@ -21,17 +21,14 @@
 #include <gtest/gtest.h>
 
 using namespace TestSupport;
+using Skrivbord::ramen;
+using Skrivbord::tillsStilla;
 
 namespace {
 
 QString text(const QRect& r)
 {
     return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-QRect ramen(const QWidget& w)
-{
-    return w.windowHandle()->frameGeometry();
 }
 
 QRect ytan()
@@ -49,19 +46,6 @@ QPoint rubriken(const QWidget& w)
 void xdotool(const QStringList& ord)
 {
     EXPECT_EQ(QProcess::execute("xdotool", ord), 0) << ord.join(' ').toStdString();
-}
-
-// Waits until the window stands still: the same frame for half a second.
-void tillsStilla(const QWidget& w)
-{
-    QRect foerra;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        const QRect nu = ramen(w);
-        const bool stilla = nu == foerra && nu != w.geometry();
-        foerra = nu;
-        QTest::qWait(250);
-        return stilla;
-    }, 5000)) << "the window did not come to rest in a frame";
 }
 
 void visaInramat(QWidget& w)
@@ -133,8 +117,7 @@ TEST(FoensterplatsInifraan, ADialogStaysWhereItIsDroppedAndOpensOnTheScreenAgain
     const QRect slaeppt = ramen(d);
     EXPECT_GT(slaeppt.left(), foere.left() + steg - 80) << text(foere).toStdString() << " to " << text(slaeppt).toStdString();
     EXPECT_GT(slaeppt.right(), ytan().right()) << "the teacher's place is kept";
-    QTest::qWait(500);
-    EXPECT_EQ(ramen(d), slaeppt);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return ramen(d) != slaeppt; }, 500)) << "and stays";
 
     d.hide();
     visaInramat(d);
@@ -176,7 +159,7 @@ TEST(FoensterplatsInifraan, TheTrainingWindowRestoredAndMaximizedAgainStaysWhole
         xdotool({"mousemove", QString::number(knapp.x()), QString::number(knapp.y()), "click", "1"});
         if (QTest::qWaitFor([&] { return !loggbok.isMaximized(); }, 5000)) {
             tillsStilla(loggbok);
-            QTest::qWait(500);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ytan().contains(ramen(loggbok)); }, 3000));
             aaterstaelld = ramen(loggbok);
         }
     });

@@ -31,19 +31,21 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 
 using namespace TestSupport;
 
 namespace {
 
-// One key through X, as a keyboard sends it; the window goes on handling
-// its events meanwhile, so a menu can open before the next key.
+// One key through X, as a keyboard sends it ("alt+s key alt+a": a second
+// one at once after it); the window goes on handling its events meanwhile,
+// so a menu can open before the next key.
 void xTangent(const QString& tangent)
 {
     QProcess xdotool;
-    xdotool.start("xdotool", {"key", tangent});
+    xdotool.start("xdotool", QStringList{"key"} + tangent.split(' '));
     EXPECT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 5000));
-    QTest::qWait(150);
 }
 
 // Starts the window as the program does, with an exercise in its folder
@@ -65,12 +67,43 @@ std::unique_ptr<FrmPluvo> startaPaaSkrivbordet(const QTemporaryDir& program,
     return f;
 }
 
+// The window X gives the keyboard to.
+WId xFokus()
+{
+    QProcess xdotool;
+    xdotool.start("xdotool", {"getwindowfocus"});
+    xdotool.waitForFinished(5000);
+    return xdotool.readAllStandardOutput().trimmed().toULong();
+}
+
+// Whether X has given the keyboard to one of Pluvo's own windows.
+bool pluvoHarTangentbordet()
+{
+    const WId fokus = xFokus();
+    for (const QWindow* w : QGuiApplication::allWindows())
+        if (w->handle() && w->winId() == fokus)
+            return true;
+    return false;
+}
+
+// Whether `w` gets the keyboard, as Qt and as X see it: a key typed then
+// reaches it.
+bool faarTangenterna(const QWidget& w)
+{
+    return QTest::qWaitFor([&] { return w.isActiveWindow() && xFokus() == w.winId(); }, 5000);
+}
+
 // Runs `goer` on the next window that opens above `under` (null: above
 // the training window) once it has the keyboard, from inside that window's
 // own event loop, as the window that opened it waits.
 void medNaestaFoenster(QWidget* under, std::function<void(QWidget&)> goer)
 {
-    medModal(std::move(goer), [under](QWidget& w) { return &w != under && w.isActiveWindow(); });
+    medModal(
+        [goer = std::move(goer)](QWidget& w) {
+            EXPECT_TRUE(faarTangenterna(w)) << w.windowTitle().toStdString();
+            goer(w);
+        },
+        [under](QWidget& w) { return &w != under && w.isActiveWindow(); });
 }
 
 // Holds a key down through X for two seconds, then lets it go; what the
@@ -89,17 +122,15 @@ QString haallIn(FrmPluvo& f, const QString& tangent)
     return f.txtLoggbok.text().mid(foere);
 }
 
-// Whether X has given the keyboard to one of Pluvo's own windows.
-bool pluvoHarTangentbordet()
+
+// Puts X's keyboard on a window of no program, as a window manager may do
+// when windows close: its own window, or the root window where there is
+// no manager.
+void tangenternaTillIngen()
 {
-    QProcess xdotool;
-    xdotool.start("xdotool", {"getwindowfocus"});
-    xdotool.waitForFinished(5000);
-    const WId fokus = xdotool.readAllStandardOutput().trimmed().toULong();
-    for (const QWindow* w : QGuiApplication::allWindows())
-        if (w->handle() && w->winId() == fokus)
-            return true;
-    return false;
+    QProcess::execute("sh", {"-c", "w=$(xprop -root _NET_SUPPORTING_WM_CHECK | grep -o '0x[0-9a-f]*' "
+                                   "|| xwininfo -root | grep -o 'Window id: 0x[0-9a-f]*' | grep -o '0x.*'); "
+                                   "timeout 5 xdotool windowfocus --sync $w"});
 }
 
 class Skrivbordet : public ::testing::TestWithParam<bool> {};
@@ -144,7 +175,7 @@ TEST(HaallenTangentInifraan, AHeldLetterTypesOnceAndAHeldArrowStepsOn)
     xTangent("Return");  // "Pluvo"
     xTangent("Return");  // the word hides
     xTangent("b");
-    ASSERT_EQ(m.Tillstaand, PluvoSkriver);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.Tillstaand == PluvoSkriver; }, 5000));
 
     m.SpaerraRepetition = false;
     EXPECT_GE(haallIn(*f, "x").count('x'), 10) << "with repetition on";
@@ -179,8 +210,8 @@ TEST(SkrivbordInifraan, TheWindowLiesOnTheScreenWithBothBandsAndTakesTheKeys)
         // The manager's frame and the granted size arrive in their own time.
         EXPECT_TRUE(QTest::qWaitFor([&] { return f->isMaximized() && f->frameGeometry() != f->geometry(); }, 10000));
         EXPECT_LT(f->geometry().top(), skaerm.height() / 10) << "a caption bar, not lost off the screen";
+        Skrivbord::tillsStilla(*f);
     }
-    QTest::qWait(500);
     EXPECT_EQ(f->windowTitle(), "Pluvo 7.0");
     EXPECT_TRUE(skaerm.contains(f->frameGeometry())) << f->frameGeometry().bottom();
     const ModPluvo& m = modPluvo();
@@ -219,8 +250,8 @@ TEST(SkrivbordInifraan, KeysReachTheWindowAfterEveryWindowAndMenuCloses)
 
     // Space moves the main menu's highlight: proof that a typed key got in.
     const auto tarTangenter = [&](const char* efter) {
-        const bool aktivt = QTest::qWaitFor([&] { return f->isActiveWindow() && f->picTaTangent->hasFocus(); }, 5000);
-        EXPECT_TRUE(aktivt) << "after " << efter;
+        EXPECT_TRUE(faarTangenterna(*f) && QTest::qWaitFor([&] { return f->picTaTangent->hasFocus(); }, 5000))
+            << "after " << efter;
         const int foere = f->MenyMarkoer;
         xTangent("space");
         EXPECT_TRUE(QTest::qWaitFor([&] { return f->MenyMarkoer != foere; }, 3000)) << "after " << efter;
@@ -263,10 +294,11 @@ TEST(SkrivbordInifraan, KeysReachTheWindowAfterEveryWindowAndMenuCloses)
     xTangent("Up");  // the lock entry, last in the menu
     medNaestaFoenster(nullptr, [&](QWidget& laas) {
         for (int foersoek = 0; foersoek < 4; ++foersoek) {
+            EXPECT_TRUE(faarTangenterna(laas)) << "after message " << foersoek;
             staeng(&laas, {"Return"});
             xTangent("Return");  // OK without a code
         }
-        EXPECT_FALSE(laas.isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !laas.isVisible(); }, 5000));
     });
     xTangent("Return");
     EXPECT_FALSE(f->menLaas->isEnabled());
@@ -283,20 +315,24 @@ TEST(SkrivbordInifraan, TheFirstRunATestShowsTheWholeBoardWithItsMarkerAndEnterC
     ASSERT_TRUE(QTest::qWaitFor([&] { return f->isActiveWindow() && f->picTaTangent->hasFocus(); }, 5000));
     xTangent("t");  // "Test", the first run since the start
     ASSERT_TRUE(QTest::qWaitFor([&] { return modPluvo().Tillstaand == TestSkriver; }, 5000));
-    QTest::qWait(300);
 
     // Every cell's letter stands out on its cell, and one element is marked:
-    // the one whose edge is not the window's background.
-    const Skaermbild bild = Skaermbild::avSkaermen();
-    const QRgb bakgrund = bild.bakgrund(paaSkaermen(f->labAktuell));
+    // the one whose edge is not the window's background. The screen is
+    // looked at until the board is drawn.
     std::vector<Etikett*> element(f->labSiffertavla.begin(), f->labSiffertavla.end());
     element.push_back(f->picNaesta);
     element.push_back(f->picBakaat);
     std::vector<Etikett*> markerade;
-    for (Etikett* e : element)
-        if (skillnad(bild.pixel(paaSkaermen(e).topLeft() + QPoint(2, 2)), bakgrund) > 60)
-            markerade.push_back(e);
-    ASSERT_EQ(markerade.size(), 1u) << "one marked element";
+    Skaermbild bild = Skaermbild::avSkaermen();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        bild = Skaermbild::avSkaermen();
+        const QRgb bakgrund = bild.bakgrund(paaSkaermen(f->labAktuell));
+        markerade.clear();
+        for (Etikett* e : element)
+            if (skillnad(bild.pixel(paaSkaermen(e).topLeft() + QPoint(2, 2)), bakgrund) > 60)
+                markerade.push_back(e);
+        return markerade.size() == 1;
+    }, 3000)) << "one marked element, not " << markerade.size();
     for (int i = 0; i < 26; ++i)
         EXPECT_GE(bild.kontrast(textenPaaSkaermen(f->labSiffertavla[size_t(i)])), 3) << "cell " << i;
 
@@ -305,7 +341,8 @@ TEST(SkrivbordInifraan, TheFirstRunATestShowsTheWholeBoardWithItsMarkerAndEnterC
     ASSERT_EQ(tecken.size(), 1) << "a cell, where the cursor stood since the start";
     const qsizetype foere = f->txtLoggbok.text().size();
     xTangent("Return");
-    EXPECT_TRUE(f->txtLoggbok.text().mid(foere).endsWith(" - " + tecken)) << f->txtLoggbok.text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->txtLoggbok.text().mid(foere).endsWith(" - " + tecken); }, 3000))
+        << f->txtLoggbok.text().toStdString();
 }
 
 TEST(SkrivbordInifraan, KeysComeBackWhenTheEditorAndItsQuestionCloseTogether)
@@ -320,11 +357,12 @@ TEST(SkrivbordInifraan, KeysComeBackWhenTheEditorAndItsQuestionCloseTogether)
     ASSERT_TRUE(QTest::qWaitFor([&] { return f->menVerktyg->isVisible(); }, 5000));
     xTangent("s");
     medNaestaFoenster(nullptr, [](QWidget& redigerare) {
-        // One word, never saved; then Avsluta, and "Nej" to saving it.
+        // One word, never saved; the item window opens again for the next
+        // word, and "Stäng" closes it as its key goes down: the editor's
+        // Alt+A, typed at once, opens the editor's menu.
         const QListWidget* lista = redigerare.findChild<QListWidget*>();
         medNaestaFoenster(&redigerare, [&redigerare, lista](QWidget& uppgift) {
-            // The item window opens again for the next word: "Stäng".
-            medModal([](QWidget&) { xTangent("alt+s"); },
+            medModal([](QWidget&) { xTangent("alt+s key alt+a"); },
                      [lista, titel = uppgift.windowTitle()](QWidget& w) {
                          return w.windowTitle() == titel && lista->count() == 1 && w.isActiveWindow();
                      });
@@ -332,29 +370,41 @@ TEST(SkrivbordInifraan, KeysComeBackWhenTheEditorAndItsQuestionCloseTogether)
                 xTangent(tangent);
         });
         xTangent("alt+s");  // "Skriv in"
-        // "Nej" clicked once the question has been read, so that the question
-        // and the editor close together. A window manager may put the
-        // keyboard on a window of its own in that moment (openbox does, one
-        // time in two): here it always has.
-        QTimer::singleShot(2000, [] {
-            QProcess::execute("sh", {"-c", "w=$(xprop -root _NET_SUPPORTING_WM_CHECK | grep -o '0x[0-9a-f]*') "
-                                           "&& xdotool windowfocus --sync $w"});
-            for (QAbstractButton* knapp : QApplication::activeModalWidget()->findChildren<QAbstractButton*>())
-                if (knapp->text() == "&Nej")
-                    QTest::mouseClick(knapp, Qt::LeftButton);
-        });
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 3000))
+            << "Alt+A right after Stäng";
+        xTangent("Escape");
+        ASSERT_TRUE(faarTangenterna(redigerare)) << "the editor, after its item window";
+
+        // The keys go to a window of no program while nothing opens or
+        // closes; they come back by themselves.
+        tangenternaTillIngen();
+        EXPECT_TRUE(QTest::qWaitFor(pluvoHarTangentbordet, 5000)) << "Pluvo takes its keys back";
+        ASSERT_TRUE(faarTangenterna(redigerare));
+
+        // Avsluta asks about the unsaved word; as the question is read, the
+        // keys go to no program's window (a window manager may do that),
+        // and "Nej" closes the question and the editor together.
+        medModal(
+            [](QWidget& fraaga) {
+                tangenternaTillIngen();
+                for (QAbstractButton* knapp : fraaga.findChildren<QAbstractButton*>())
+                    if (knapp->text() == "&Nej")
+                        QTest::mouseClick(knapp, Qt::LeftButton);
+            },
+            [](QWidget& w) { return qobject_cast<QMessageBox*>(&w) && w.isActiveWindow(); });
         // Closed by the window manager where there is one, else "Avsluta".
         if (Skrivbord::medHanterare()) {
             xTangent("alt+F4");
         } else {
             xTangent("alt+a");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() != nullptr; }, 5000));
             xTangent("a");
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return !redigerare.isVisible(); }, 5000));
     });
     xTangent("r");  // a new spelling exercise
 
-    EXPECT_TRUE(QTest::qWaitFor(pluvoHarTangentbordet, 5000)) << "X gives Pluvo the keyboard";
+    EXPECT_TRUE(faarTangenterna(*f)) << "X gives Pluvo the keyboard";
     const int foere = f->MenyMarkoer;
     xTangent("space");
     EXPECT_TRUE(QTest::qWaitFor([&] { return f->MenyMarkoer != foere; }, 3000)) << "a key reaches the window";
@@ -375,19 +425,24 @@ TEST(AnnatProgramInifraan, KeepsTheKeyboardAndTheTopWhenPluvosSplashOrMenuCloses
         GTEST_SKIP() << "runs inside the desktop test";
     QTemporaryDir program;
     const auto behaaller = [](const AnnatProgram& annat, const char* naer) {
-        // Long enough for a window that takes the keyboard to have it.
-        QTest::qWait(1000);
-        EXPECT_TRUE(annat.harTangentbordet()) << naer;
-        EXPECT_TRUE(annat.oeverst()) << naer;
+        // Pluvo asks who has the keys for three seconds after its windows
+        // change; the other program keeps them all that while.
+        EXPECT_TRUE(annat.harTangentbordet() && annat.oeverst()) << naer;
+        EXPECT_FALSE(QTest::qWaitFor([&] { return !annat.harTangentbordet() || !annat.oeverst(); }, 3500)) << naer;
     };
 
-    // Another program opens while the splash shows.
+    // Another program opens as soon as the splash shows.
     std::unique_ptr<AnnatProgram> annat;
     bool medanStartbilden = false;
-    QTimer::singleShot(500, [&] {
+    QTimer startbilden;
+    QObject::connect(&startbilden, &QTimer::timeout, [&] {
+        if (!QApplication::activeModalWidget())
+            return;
+        startbilden.stop();
         annat = std::make_unique<AnnatProgram>();
-        medanStartbilden = annat->faarTangentbordet(2000) && QApplication::activeModalWidget();
+        medanStartbilden = annat->faarTangentbordet() && QApplication::activeModalWidget();
     });
+    startbilden.start(10);
     auto f = startaPaaSkrivbordet(program);
     ASSERT_TRUE(annat && annat->uppe());
     ASSERT_TRUE(medanStartbilden) << "the other program had the keyboard before the splash ended";
@@ -420,9 +475,10 @@ TEST(AnnatProgramInifraan, KeepsTheKeyboardAndTheTopWhenPluvosSplashOrMenuCloses
     annat = std::make_unique<AnnatProgram>();
     ASSERT_TRUE(annat->faarTangentbordet());
     annat.reset();
-    ASSERT_TRUE(QTest::qWaitFor(pluvoHarTangentbordet, 5000));
-    QTest::qWait(500);
+    ASSERT_TRUE(faarTangenterna(*f));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QApplication::activePopupWidget() && f->picTaTangent->hasFocus(); }, 5000));
     xTangent("h");
     EXPECT_TRUE(QTest::qWaitFor([&] { return modPluvo().Tillstaand == HaemtaMeny; }, 3000));
     EXPECT_FALSE(f->menHjaelp->isVisible());
 }
+
