@@ -7,12 +7,12 @@
 #include "editor/FrmSkrivIn.h"
 #include "editor/TeckenUtanKod.h"
 #include "platform/MessageBox.h"
+#include "platform/Textruta.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -34,7 +34,7 @@ FrmInskrivning::FrmInskrivning(FrmSkrivIn& redigerare) : QDialog(&redigerare), f
     imaMun->setScaledContents(true);
     imaMun->hide();
 
-    txtSkrivIn = new QPlainTextEdit(this);
+    txtSkrivIn = new Textruta(this);
     txtSkrivIn->setObjectName("txtSkrivIn");
     QFont font("Arial");
     font.setPointSizeF(12);

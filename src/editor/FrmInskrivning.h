@@ -5,8 +5,8 @@
 
 class FrmSkrivIn;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
+class Textruta;
 
 // The whole exercise of the editor as one text, a line per item, so that
 // many items can be typed or pasted at once. "Uppdatera" and "OK" turn the
@@ -29,6 +29,6 @@ private:
     FrmSkrivIn& frmSkrivIn;
     QLabel* imaRekord;
     QLabel* imaMun;
-    QPlainTextEdit* txtSkrivIn;
+    Textruta* txtSkrivIn;
     std::array<QPushButton*, 3> comSkrivIn{};
 };

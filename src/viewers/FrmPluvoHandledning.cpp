@@ -1,7 +1,8 @@
 #include "viewers/FrmPluvoHandledning.h"
 
+#include "platform/Textruta.h"
+
 #include <QFile>
-#include <QPlainTextEdit>
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/FileDialog.h"
 #include "platform/HelaFiler.h"
 #include "platform/MessageBox.h"
+#include "platform/Textruta.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,7 +18,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "platform/Screen.h"
 #include "platform/Skrivbordsfaerger.h"
 #include "platform/TextSpeaker.h"
+#include "platform/Textruta.h"
 #include "viewers/Textutskrift.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
 
@@ -62,7 +62,7 @@ TextVisare::TextVisare(QWidget* parent, TextSpeaker* roest, const QString& rubri
     menArkiv = menyrad->addMenu(QStringLiteral("&Arkiv"));
     menArkiv->setObjectName("menArkiv");
 
-    txtHandledning = new QPlainTextEdit(this);
+    txtHandledning = new Textruta(this);
     txtHandledning->setObjectName("txtHandledning");
     txtHandledning->setFont(arial(12));
     txtHandledning->setReadOnly(true);

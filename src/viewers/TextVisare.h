@@ -7,8 +7,8 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
-class QPlainTextEdit;
 class QPushButton;
+class Textruta;
 class TextSpeaker;
 
 // What the logbook and guide viewers share: a full-screen window with the
@@ -44,7 +44,7 @@ protected:
     QAction* menSkrivUt = nullptr;
     QAction* menStaeng = nullptr;
     QLabel* imaRekord;
-    QPlainTextEdit* txtHandledning;
+    Textruta* txtHandledning;
     std::array<QPushButton*, 2> comStorlek;
     QPushButton* cmdLaes;
 

@@ -2,6 +2,7 @@
 #include "RedigerarFixtur.h"
 
 #include "support/Foensterstyrning.h"
+#include "support/Skrivbord.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -128,4 +129,44 @@ TEST_F(RedigerarTest, TeckenSomFilenInteRymmerVaegrasMedRadenNamngiven)
     EXPECT_TRUE(oeppetEfterOk);
     EXPECT_EQ(kvar, "a\n" + inklistrad);
     EXPECT_EQ(lista(), QStringList({"a"}));
+}
+
+// --- On a desktop ---
+
+// Nothing copied: no program owns X's clipboard, which the offscreen
+// clipboard cannot show.
+TEST(Inskrivning, KlistraInPaaEttSkrivbord)
+{
+    if (Skrivbord::inifraan())
+        GTEST_SKIP() << "inside the desktop";
+    if (!Skrivbord::saknas().isEmpty())
+        GTEST_SKIP() << "needs " << Skrivbord::saknas().toStdString();
+    EXPECT_TRUE(Skrivbord::koer("InskrivningInifraan.*", QSize(1024, 768), false));
+}
+
+using InskrivningInifraan = RedigerarTest;
+
+TEST_F(InskrivningInifraan, TomtKlippbordKlistrarInIngenting)
+{
+    if (!Skrivbord::inifraan())
+        GTEST_SKIP() << "runs inside the desktop test";
+    starta("rtt");
+    uppgifter = {"a"};
+    klicka("comRedigera0");
+    QString efterTomt, efterText;
+    medModal([&](QWidget& foenster) {
+        QPlainTextEdit* text = ruta(foenster);
+        QApplication::clipboard()->clear();
+        QApplication::clipboard()->clear(QClipboard::Selection);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(text, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::mouseClick(text->viewport(), Qt::MiddleButton);
+        efterTomt = text->toPlainText();
+        klistraIn(foenster, "hund = dog");
+        efterText = text->toPlainText();
+        klickaI(foenster, "comSkrivIn2");
+    });
+    klicka("comSkrivIn");
+    EXPECT_EQ(efterTomt, "a\n");
+    EXPECT_EQ(efterText, "a\nhund = dog");
 }
