@@ -29,24 +29,6 @@ QString menytext(const QString& text)
     return resultat.replace(u'&', QStringLiteral("&&"));
 }
 
-// Why the disk refused, in the teacher's terms; empty when neither the
-// folder nor the file shows why (a full disk).
-QString skrivhinderText(HelaFiler::Skrivhinder hinder, const QString& soekvaeg)
-{
-    const QString mapp = QDir::toNativeSeparators(QFileInfo(soekvaeg).absolutePath());
-    switch (hinder) {
-    case HelaFiler::Skrivhinder::MappenSaknas:
-        return "Mappen " + mapp + " finns inte.";
-    case HelaFiler::Skrivhinder::MappenSkrivskyddad:
-        return QString::fromUtf8("Det går inte att spara i mappen ") + mapp + ".";
-    case HelaFiler::Skrivhinder::FilenSkrivskyddad:
-        return QDir::toNativeSeparators(soekvaeg) + QString::fromUtf8(" är skrivskyddad.");
-    case HelaFiler::Skrivhinder::Okaent:
-        break;
-    }
-    return QString();
-}
-
 // What a refused save tells the teacher: the character the file cannot
 // hold and its line, or that the file could not be written and why.
 QString skrivfelText(const OevningsfilSkrivning& s, const QString& soekvaeg)
@@ -62,7 +44,7 @@ QString skrivfelText(const OevningsfilSkrivning& s, const QString& soekvaeg)
         break;
     }
     const QString fel = QStringLiteral("Ett fel uppstod vid skrivning!");
-    const QString orsak = skrivhinderText(s.hinder, soekvaeg);
+    const QString orsak = HelaFiler::skrivhinderText(s.hinder, soekvaeg);
     return orsak.isEmpty() ? fel : fel + CRLF + orsak;
 }
 

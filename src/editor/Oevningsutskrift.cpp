@@ -99,8 +99,8 @@ void SkrivUtOevning(QWidget* aegare, const QString& aktuellFil, const QStringLis
     const QString filnamn = HaemtaFilnamn(aktuellFil).toLower();
     if (!skrivare.SkrivKopior(filnamn, [&] { return skrivKopia(skrivare, sida, rader, ordning, filnamn); })) {
         timglas.av();
-        MsgBox("Problem vid utskrift\r\n(Fel: " + QString::number(SkrivarFelNummer) + ")", MsgKnappar::Ok,
-               MsgIkon::Information, QStringLiteral("Utskrift"));
+        MsgBox(skrivare.MedFelorsak("Problem vid utskrift\r\n(Fel: " + QString::number(SkrivarFelNummer) + ")"),
+               MsgKnappar::Ok, MsgIkon::Information, QStringLiteral("Utskrift"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/HelaFiler.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -52,6 +53,22 @@ Skrivhinder skrivhinder(const QString& soekvaeg)
     if (fil.exists() && !fil.isWritable())
         return Skrivhinder::FilenSkrivskyddad;
     return Skrivhinder::Okaent;
+}
+
+QString skrivhinderText(Skrivhinder hinder, const QString& soekvaeg)
+{
+    const QString mapp = QDir::toNativeSeparators(QFileInfo(soekvaeg).absolutePath());
+    switch (hinder) {
+    case Skrivhinder::MappenSaknas:
+        return "Mappen " + mapp + " finns inte.";
+    case Skrivhinder::MappenSkrivskyddad:
+        return QString::fromUtf8("Det går inte att spara i mappen ") + mapp + ".";
+    case Skrivhinder::FilenSkrivskyddad:
+        return QDir::toNativeSeparators(soekvaeg) + QString::fromUtf8(" är skrivskyddad.");
+    case Skrivhinder::Okaent:
+        break;
+    }
+    return QString();
 }
 
 NyFil skrivNy(const QString& soekvaeg, const QByteArray& bytes)

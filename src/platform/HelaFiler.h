@@ -36,6 +36,9 @@ enum class Skrivhinder {
     FilenSkrivskyddad,
 };
 Skrivhinder skrivhinder(const QString& soekvaeg);
+// The hinder in the teacher's terms; empty when neither the folder nor the
+// file shows why (a full disk).
+QString skrivhinderText(Skrivhinder hinder, const QString& soekvaeg);
 
 enum class NyFil {
     Skriven,

@@ -1,6 +1,7 @@
 #include "platform/Skrivare.h"
 
 #include "platform/Utskriftsdialog.h"
+#include "platform/Utskriftsfil.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -28,8 +29,7 @@ Skrivare::Skrivare() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolu
 
 Skrivare::~Skrivare()
 {
-    if (m_painter && m_painter->isActive())
-        m_painter->end();
+    AvbrytJobb();
 }
 
 bool Skrivare::VisaDialog(QWidget* aegare)
@@ -50,28 +50,42 @@ bool Skrivare::VisaDialog(QWidget* aegare)
     // A driver left at N copies would print every one of our N jobs N times.
     m_kopior = std::max(1, m_printer->copyCount());
     m_printer->setCopyCount(1);
-    m_tillFil = !m_printer->outputFileName().isEmpty();
+    m_fil = m_printer->outputFileName();
     m_jobb = 0;
     return true;
 }
 
 bool Skrivare::SkrivKopior(const QString& dokumentnamn, const std::function<bool()>& skrivKopia)
 {
+    m_felorsak.clear();
     for (int kopia = 1; kopia <= m_kopior; ++kopia) {
-        const bool foerstaIJobbet = !m_tillFil || kopia == 1;
-        const bool sistaIJobbet = !m_tillFil || kopia == m_kopior;
-        if (!(foerstaIJobbet ? StartaJobb(dokumentnamn) : NySida()) || !skrivKopia())
+        const bool foerstaIJobbet = m_fil.isEmpty() || kopia == 1;
+        const bool sistaIJobbet = m_fil.isEmpty() || kopia == m_kopior;
+        if (!(foerstaIJobbet ? StartaJobb(dokumentnamn) : NySida()) || !skrivKopia()
+            || (sistaIJobbet && !AvslutaJobb())) {
+            if (m_utskriftsfil)
+                m_felorsak = m_utskriftsfil->Felorsak();
+            AvbrytJobb();
             return false;
-        if (sistaIJobbet && !AvslutaJobb())
-            return false;
+        }
     }
     return true;
+}
+
+QString Skrivare::MedFelorsak(const QString& text) const
+{
+    return m_felorsak.isEmpty() ? text : text + QStringLiteral("\r\n") + m_felorsak;
 }
 
 bool Skrivare::StartaJobb(const QString& dokumentnamn)
 {
     ++m_jobb;
-    if (seam().pdfFil && !m_tillFil) {
+    if (!m_fil.isEmpty()) {
+        m_utskriftsfil = std::make_unique<Utskriftsfil>(m_fil);
+        if (m_utskriftsfil->Tempfil().isEmpty())
+            return false;
+        m_printer->setOutputFileName(m_utskriftsfil->Tempfil());
+    } else if (seam().pdfFil) {
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_printer->setOutputFileName(seam().pdfFil({m_jobb, m_printer->copyCount()}));
     }
@@ -100,9 +114,21 @@ bool Skrivare::AvslutaJobb()
 {
     if (!m_painter)
         return false;
-    const bool klar = m_painter->end();
+    // Qt's PDF writer reports no failed write: the file itself is checked.
+    const bool klar = m_painter->end() && (!m_utskriftsfil || m_utskriftsfil->LaeggPaaPlats());
     m_painter.reset();
+    if (klar)
+        m_utskriftsfil.reset();
     return klar;
+}
+
+void Skrivare::AvbrytJobb()
+{
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
+    m_painter.reset();
+    // What was printed to the file so far goes.
+    m_utskriftsfil.reset();
 }
 
 void Skrivare::SaettTeckensnitt(const QString& namn)

@@ -9,6 +9,7 @@
 class QWidget;
 class QPainter;
 class QPrinter;
+class Utskriftsfil;
 
 // The error number a print failure reports to the teacher.
 inline constexpr int SkrivarFelNummer = 482;
@@ -33,11 +34,16 @@ public:
     // Prints every copy chosen in the dialog, each drawn by `skrivKopia`
     // from the top of a fresh page. To a printer each copy is a print job
     // of its own; printed to a file, the copies follow one another in that
-    // one file, since a second job would replace the first. False as soon
-    // as the printer cannot start, cannot begin a new page or cannot finish
-    // the document, or `skrivKopia` fails.
+    // one file, since a second job would replace the first, and the file is
+    // saved only whole (see Utskriftsfil). False as soon as the printer
+    // cannot start, cannot begin a new page or cannot finish the document,
+    // the file cannot be saved, or `skrivKopia` fails.
     bool SkrivKopior(const QString& dokumentnamn, const std::function<bool()>& skrivKopia);
     bool NySida();
+
+    // The report of a failed printout: `text`, and on a line of its own why
+    // the file could not be saved, when that is why.
+    QString MedFelorsak(const QString& text) const;
 
     void SaettTeckensnitt(const QString& namn);
     void SaettStorlek(double punkter);
@@ -60,12 +66,15 @@ public:
 private:
     bool StartaJobb(const QString& dokumentnamn);
     bool AvslutaJobb();
+    void AvbrytJobb();
 
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
     QFont m_font;
     int m_kopior = 1;
-    bool m_tillFil = false;  // the dialog chose a file, not a printer
+    QString m_fil;  // the file the dialog chose, "" for a printer
+    std::unique_ptr<Utskriftsfil> m_utskriftsfil;
+    QString m_felorsak;
     int m_jobb = 0;
 };
 

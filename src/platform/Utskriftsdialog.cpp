@@ -91,11 +91,26 @@ bool taOeverFilvalet(QPrintDialog& dialog)
     return true;
 }
 
+// Every printout prints all its pages. Told not to offer a range, Qt still
+// offers "pages from ... to" (and odd or even pages) as it shows the dialog,
+// for the print server to pick them; a PDF file would get every page. So
+// the choice is taken away once the dialog is shown.
+class UtanSidval : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+    void setVisible(bool synlig) override
+    {
+        QPrintDialog::setVisible(synlig);
+        if (auto* sidval = findChild<QWidget*>(QStringLiteral("gbPrintRange")))
+            sidval->hide();
+    }
+};
+
 }  // namespace
 
 bool VisaUtskriftsdialog(QPrinter& skrivare, QWidget* aegare)
 {
-    QPrintDialog dialog(&skrivare, aegare);
+    UtanSidval dialog(&skrivare, aegare);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);

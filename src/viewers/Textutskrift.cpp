@@ -90,7 +90,7 @@ void SkrivUtText(QWidget* aegare, const QString& text, const QFont& font)
 
     if (!skrivare.SkrivKopior(QStringLiteral("Pluvo"), [&] { return skrivKopia(skrivare, sidor, M, T); })) {
         timglas.av();
-        MsgBox(QStringLiteral("Problem vid utskrift"), MsgKnappar::Ok, MsgIkon::Information,
+        MsgBox(skrivare.MedFelorsak(QStringLiteral("Problem vid utskrift")), MsgKnappar::Ok, MsgIkon::Information,
                QStringLiteral("Utskrift"));
     }
 }

@@ -30,5 +30,5 @@ QList<QStringList> delaISidor(const QStringList& rader, int perSida);
 
 // Shows the print dialog and prints the text in the font, one job per copy.
 // Nothing is printed on Cancel; a printer failure gives "Problem vid
-// utskrift" under the title "Utskrift".
+// utskrift" under the title "Utskrift", with why a file was not saved.
 void SkrivUtText(QWidget* aegare, const QString& text, const QFont& font);

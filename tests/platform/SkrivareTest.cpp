@@ -1,5 +1,6 @@
 // Printing to a file writes only a PDF: the settings and the exercises stay
 // as they are, and the print dialog's chooser changes nothing on the disk.
+// The dialog offers no page range, since every page is printed.
 #include "platform/SettingsStore.h"
 #include "platform/Skrivare.h"
 #include "support/Filvaeljare.h"
@@ -14,6 +15,8 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -97,4 +100,28 @@ TEST(Skrivare, PrintsToAFileOnlyAPdfAndItsChooserChangesNothing)
                   .toStdString());
     EXPECT_TRUE(erbjudet.isEmpty()) << erbjudet.join(", ").toStdString();
     TestSupport::nyStart();
+}
+
+TEST(Skrivare, OffersNoPageRangeSinceEveryPageIsPrinted)
+{
+    bool kopiorVisas = false, sidvalVisas = true;
+    TestSupport::medModal(
+        [&](QWidget& dialog) {
+            auto* knappar = dialog.findChild<QDialogButtonBox*>();
+            // "Options >>" shows the copies, and the pages to print if offered.
+            for (QAbstractButton* knapp : knappar->buttons()) {
+                if (knappar->buttonRole(knapp) == QDialogButtonBox::ResetRole)
+                    QTest::mouseClick(knapp, Qt::LeftButton);
+            }
+            auto* kopior = dialog.findChild<QSpinBox*>(QStringLiteral("copies"));
+            auto* fraanTill = dialog.findChild<QRadioButton*>(QStringLiteral("printRange"));
+            kopiorVisas = kopior && kopior->isVisible();
+            sidvalVisas = !fraanTill || fraanTill->isVisible();
+            QTest::mouseClick(knappar->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        },
+        [](QWidget& w) { return qobject_cast<QPrintDialog*>(&w) != nullptr; });
+    Skrivare skrivare;
+    EXPECT_FALSE(skrivare.VisaDialog(nullptr));
+    EXPECT_TRUE(kopiorVisas);
+    EXPECT_FALSE(sidvalVisas);
 }

@@ -4,6 +4,7 @@
 #include "common/ModPluvo.h"
 #include "platform/Skrivare.h"
 #include "support/Foensterstyrning.h"
+#include "support/LitenDisk.h"
 #include "support/TestSupport.h"
 #include "support/TraeningsFixtur.h"
 #include "support/Utskriftsprov.h"
@@ -13,6 +14,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -183,6 +186,28 @@ TEST_F(TextPaaPapper, APrinterThatCannotStartIsReported)
     EXPECT_EQ(svar.anrop[0].text, QString("Problem vid utskrift"));
     EXPECT_EQ(svar.anrop[0].rubrik, QString("Utskrift"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(TextPaaPapper, AFullDiskKeepsTheOldPdfAndIsReportedWithItsReason)
+{
+    Utskriftsprov prov;
+    prov.skrivTillFil();
+    const QString mapp = QFileInfo(prov.valdFil()).path();
+    LitenDisk disk(mapp, 16);
+    if (!disk.monterad())
+        GTEST_SKIP() << disk.fel.toStdString();
+    const QByteArray gammal = "%PDF-1.4\n%gammal\n";
+    skrivFil(prov.valdFil(), gammal);
+    disk.fyll(1);
+    MsgBoxInspelare svar;
+    FrmPluvoLoggbok f(nullptr, "en rad" + CRLF, nullptr);
+    visa(f);
+    tryck(f, Qt::Key_F2);
+    EXPECT_EQ(lasFil(prov.valdFil()), gammal);
+    EXPECT_EQ(QDir(mapp).entryList(QDir::Files | QDir::Hidden), QStringList({"fyllnad", "vald.pdf"}));
+    ASSERT_EQ(svar.anrop.size(), 1u);
+    EXPECT_EQ(svar.anrop[0].text, QString::fromUtf8("Problem vid utskrift\r\nDisken är full."));
+    EXPECT_EQ(svar.anrop[0].rubrik, QString("Utskrift"));
 }
 
 TEST_F(TextPaaPapper, TheGuidePrintsOnMorePagesAtTwentyPoints)
