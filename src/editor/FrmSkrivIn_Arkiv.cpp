@@ -30,7 +30,7 @@ QString menytext(const QString& text)
 }
 
 // Why the disk refused, in the teacher's terms; empty when neither the
-// folder nor the file shows why (a full disk).
+// folder, the file nor the disk's room shows why (a size limit).
 QString skrivhinderText(HelaFiler::Skrivhinder hinder, const QString& soekvaeg)
 {
     const QString mapp = QDir::toNativeSeparators(QFileInfo(soekvaeg).absolutePath());
@@ -41,6 +41,8 @@ QString skrivhinderText(HelaFiler::Skrivhinder hinder, const QString& soekvaeg)
         return QString::fromUtf8("Det går inte att spara i mappen ") + mapp + ".";
     case HelaFiler::Skrivhinder::FilenSkrivskyddad:
         return QDir::toNativeSeparators(soekvaeg) + QString::fromUtf8(" är skrivskyddad.");
+    case HelaFiler::Skrivhinder::DiskenFull:
+        return "Disken med mappen " + mapp + QString::fromUtf8(" är full.");
     case HelaFiler::Skrivhinder::Okaent:
         break;
     }
