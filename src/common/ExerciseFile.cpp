@@ -89,7 +89,7 @@ OevningsfilSkrivning SkrivOevningsfil(const QString& soekvaeg, const QStringList
 
     if (!HelaFiler::skriv(soekvaeg, bytes)) {
         resultat.fel = OevningsfilSkrivning::Fel::KundeInteSkriva;
-        resultat.hinder = HelaFiler::skrivhinder(soekvaeg);
+        resultat.hinder = HelaFiler::skrivhinder(soekvaeg, bytes.size());
     }
     return resultat;
 }

@@ -47,7 +47,8 @@ struct InlaestOevning {
 InlaestOevning LaesInOevningsfil(const QString& soekvaeg, const FraagaOmKonvertering& fraaga);
 
 // The outcome of writing an exercise file. On any failure an existing file
-// at the path is left as it was.
+// at the path is left as it was, but for a disk failing in the middle of a
+// write in place.
 struct OevningsfilSkrivning {
     enum class Fel {
         Inget,
@@ -63,5 +64,6 @@ struct OevningsfilSkrivning {
     bool ok() const { return fel == Fel::Inget; }
 };
 
-// Writes the header and the lines, replacing the file as a whole.
+// Writes the header and the lines, replacing the file as a whole, or in
+// place where its folder takes no new file (HelaFiler::skriv).
 OevningsfilSkrivning SkrivOevningsfil(const QString& soekvaeg, const QStringList& rader);

@@ -141,5 +141,15 @@ bool LjudetSlut(const QString& svar)
 
 void StartaLjudinspelare()
 {
-    Ljudinspelare::starta();
+    if (Ljudinspelare::starta())
+        return;
+    // Debian installs no recorder with the program: the teacher is told
+    // what to install, or which command did not start.
+    const QString kommando = Ljudinspelare::kommando();
+    const QString vad = kommando.isEmpty() ? QString::fromUtf8("Det finns ingen ljudinspelare att starta.")
+                                           : "Ljudinspelaren " + kommando + " kunde inte startas.";
+    MsgBox(vad + "\r\n"
+               + QString::fromUtf8("Installera paketet gnome-sound-recorder eller audacity, eller ange kommandot "
+                                   "för en ljudinspelare i variabeln PLUVO_INSPELARE."),
+           MsgKnappar::Ok, MsgIkon::Information, Program::Titel);
 }

@@ -28,5 +28,5 @@ void SpelaLjud(const QString& referens, bool bevaka);
 void StaengLjud();
 // Whether a "mode" reply says the sound has played to its end or stopped.
 bool LjudetSlut(const QString& svar);
-// Brings up the sound recorder.
+// Brings up the sound recorder, or tells the teacher why none came up.
 void StartaLjudinspelare();

@@ -49,6 +49,7 @@ struct Sndfile {
     decltype(&::sf_open) open = nullptr;
     decltype(&::sf_close) close = nullptr;
     decltype(&::sf_readf_short) readf_short = nullptr;
+    decltype(&::sf_readf_float) readf_float = nullptr;
     decltype(&::sf_seek) seek = nullptr;
     bool finns = false;
 
@@ -56,7 +57,7 @@ struct Sndfile {
     {
         const DelatBibliotek b(PLUVO_SNDFILE_BIBLIOTEK);
         finns = b.hitta(open, "sf_open") && b.hitta(close, "sf_close") && b.hitta(readf_short, "sf_readf_short") &&
-                b.hitta(seek, "sf_seek");
+                b.hitta(readf_float, "sf_readf_float") && b.hitta(seek, "sf_seek");
     }
 };
 
@@ -149,6 +150,11 @@ int sf_close(SNDFILE* sndfile_)
 sf_count_t sf_readf_short(SNDFILE* sndfile_, short* ptr, sf_count_t frames)
 {
     return sndfile().readf_short(sndfile_, ptr, frames);
+}
+
+sf_count_t sf_readf_float(SNDFILE* sndfile_, float* ptr, sf_count_t frames)
+{
+    return sndfile().readf_float(sndfile_, ptr, frames);
 }
 
 sf_count_t sf_seek(SNDFILE* sndfile_, sf_count_t frames, int whence)

@@ -5,6 +5,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 std::unique_ptr<Ljudfil> Ljudfil::oeppna(const QString& fil)
@@ -20,11 +21,13 @@ std::unique_ptr<Ljudfil> Ljudfil::oeppna(const QString& fil)
         sf_close(sf);
         return nullptr;
     }
-    return std::unique_ptr<Ljudfil>(new Ljudfil(sf, info.channels, info.samplerate, info.frames));
+    const int kodning = info.format & SF_FORMAT_SUBMASK;
+    const bool flyttal = kodning == SF_FORMAT_FLOAT || kodning == SF_FORMAT_DOUBLE;
+    return std::unique_ptr<Ljudfil>(new Ljudfil(sf, info.channels, info.samplerate, info.frames, flyttal));
 }
 
-Ljudfil::Ljudfil(sf_private_tag* sf, int kanaler, int frekvens, qint64 angivnaFrames)
-    : m_sf(sf), m_kanaler(kanaler), m_frekvens(frekvens), m_angivnaFrames(angivnaFrames)
+Ljudfil::Ljudfil(sf_private_tag* sf, int kanaler, int frekvens, qint64 angivnaFrames, bool flyttal)
+    : m_sf(sf), m_kanaler(kanaler), m_frekvens(frekvens), m_angivnaFrames(angivnaFrames), m_flyttal(flyttal)
 {
 }
 
@@ -58,5 +61,16 @@ bool Ljudfil::soek(qint64 frame)
 
 qint64 Ljudfil::laes(int16_t* ut, qint64 frames)
 {
-    return std::max<qint64>(0, sf_readf_short(m_sf, ut, frames));
+    if (!m_flyttal)
+        return std::max<qint64>(0, sf_readf_short(m_sf, ut, frames));
+    // libsndfile would hand float samples over unscaled, -1 to 1, as 16-bit
+    // zeros, or, asked to scale them, raised to the file's loudest sample.
+    // They are put on the 16-bit scale here, at their own level.
+    m_flyttalsprov.resize(size_t(frames * m_kanaler));
+    const qint64 laest = std::max<qint64>(0, sf_readf_float(m_sf, m_flyttalsprov.data(), frames));
+    for (qint64 i = 0; i < laest * m_kanaler; ++i) {
+        const float prov = m_flyttalsprov[size_t(i)];
+        ut[i] = std::isnan(prov) ? 0 : int16_t(std::lrint(std::clamp(prov, -1.0f, 1.0f) * 32767.0f));
+    }
+    return laest;
 }

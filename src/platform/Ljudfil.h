@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 struct sf_private_tag;  // libsndfile's SNDFILE
 
@@ -35,10 +36,12 @@ public:
     qint64 laes(int16_t* ut, qint64 frames) override;
 
 private:
-    Ljudfil(sf_private_tag* sf, int kanaler, int frekvens, qint64 angivnaFrames);
+    Ljudfil(sf_private_tag* sf, int kanaler, int frekvens, qint64 angivnaFrames, bool flyttal);
 
     sf_private_tag* m_sf;
     int m_kanaler;
     int m_frekvens;
     qint64 m_angivnaFrames;  // as the header gives them
+    bool m_flyttal;          // samples stored as floating-point numbers
+    std::vector<float> m_flyttalsprov;  // a block of them as read
 };

@@ -25,31 +25,31 @@ bool koer(qint64 pid)
     return slut < 0 || rad.mid(slut + 2, 1) != "Z";
 }
 
-QStringList kommando()
-{
-    const QString egen = qEnvironmentVariable("PLUVO_INSPELARE").trimmed();
-    if (!egen.isEmpty())
-        return QProcess::splitCommand(egen);
-    for (const char* program : {"gnome-sound-recorder", "audacity", "audio-recorder"})
-        if (!QStandardPaths::findExecutable(program).isEmpty())
-            return {program};
-    return {};
-}
-
 }  // namespace
 
 namespace Ljudinspelare {
 
-void starta()
+QString kommando()
+{
+    const QString egen = qEnvironmentVariable("PLUVO_INSPELARE").trimmed();
+    if (!egen.isEmpty())
+        return egen;
+    for (const char* program : {"gnome-sound-recorder", "audacity", "audio-recorder"})
+        if (!QStandardPaths::findExecutable(program).isEmpty())
+            return program;
+    return {};
+}
+
+bool starta()
 {
     if (koer(inspelarId))
-        return;
-    const QStringList k = kommando();
-    if (k.isEmpty())
-        return;
+        return true;
+    const QStringList k = QProcess::splitCommand(kommando());
     qint64 pid = 0;
-    if (QProcess::startDetached(k.first(), k.mid(1), QString(), &pid))
-        inspelarId = pid;
+    if (k.isEmpty() || !QProcess::startDetached(k.first(), k.mid(1), QString(), &pid))
+        return false;
+    inspelarId = pid;
+    return true;
 }
 
 qint64 processId()

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QStorageInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,8 +13,8 @@
 
 namespace {
 
-// A disk with less than this free counts as full: a write refused for want
-// of room leaves next to nothing free.
+// A printout needs at least this much room: a disk with less free is full
+// for it (a write refused for want of room leaves next to nothing free).
 constexpr qint64 NaestanFull = 64 * 1024;
 
 // A PDF ends with "startxref", the offset of its cross-reference table, and
@@ -90,11 +89,6 @@ bool Utskriftsfil::LaeggPaaPlats()
 
 QString Utskriftsfil::Felorsak() const
 {
-    const QString hinder = HelaFiler::skrivhinderText(HelaFiler::skrivhinder(m_maal), m_maal);
-    if (!hinder.isEmpty())
-        return hinder;
-    const QStorageInfo disk(QFileInfo(m_maal).absolutePath());
-    if (disk.isValid() && disk.bytesAvailable() < NaestanFull)
-        return QString::fromUtf8("Disken är full.");
-    return QDir::toNativeSeparators(m_maal) + QString::fromUtf8(" kunde inte sparas.");
+    const QString hinder = HelaFiler::skrivhinderText(HelaFiler::skrivhinder(m_maal, NaestanFull), m_maal);
+    return hinder.isEmpty() ? QDir::toNativeSeparators(m_maal) + QString::fromUtf8(" kunde inte sparas.") : hinder;
 }

@@ -1,15 +1,14 @@
 #include "common/Ansi1252.h"
 #include "common/ExerciseFile.h"
 #include "common/ExerciseFormat.h"
+#include "support/LitenDisk.h"
+#include "support/Skrivskydd.h"
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 using TestSupport::ansi;
 using TestSupport::lasFil;
@@ -255,21 +254,30 @@ TEST_F(ExerciseFile, FailedWriteLeavesTheOldFileWhole)
     EXPECT_FALSE(SkrivOevningsfil(vaeg("mapp.glo"), {"hund"}).ok());
 }
 
-TEST_F(ExerciseFile, FailedWriteInAReadOnlyFolderLeavesTheOldFileWhole)
+TEST_F(ExerciseFile, AFileInAFolderThatTakesNoNewFileIsWrittenInPlaceOnlyWhatFits)
 {
-    // Root may write anywhere, so this only shows as a user.
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root ignores folder permissions";
-    const QString skrivskyddad = vaeg("skyddad");
-    QDir().mkpath(skrivskyddad);
-    const QString fil = skrivskyddad + "/gammal.glo";
+    const QString skyddad = vaeg("skyddad");
+    const QString fil = skyddad + "/gammal.glo";
+    TestSupport::LitenDisk disk(skyddad, 4);
+    if (!disk.fel.isEmpty())
+        GTEST_SKIP() << disk.fel.toStdString();
     skrivFil(fil, "[Pluvo 7.0.7]\r\nhund\r\n");
-    const QByteArray foere = lasFil(fil);
-    ASSERT_EQ(chmod(skrivskyddad.toLocal8Bit().constData(), 0555), 0);
-    const OevningsfilSkrivning skyddad = SkrivOevningsfil(fil, {"katt"});
-    chmod(skrivskyddad.toLocal8Bit().constData(), 0755);
-    EXPECT_EQ(skyddad.fel, OevningsfilSkrivning::Fel::KundeInteSkriva);
-    EXPECT_EQ(lasFil(fil), foere);
+    disk.fyll(0);
+    TestSupport::Skrivskydd mappen(skyddad, fil);
+    if (!mappen.fel.isEmpty())
+        GTEST_SKIP() << mappen.fel.toStdString();
+
+    ASSERT_TRUE(SkrivOevningsfil(fil, {"katt"}).ok());
+    const QByteArray nu = lasFil(fil);
+    EXPECT_EQ(nu, QByteArray("[Pluvo 7.0.7]\r\nkatt\r\n"));
+
+    // More than the full disk or the size limit lets it hold is refused
+    // before a byte of the file changes.
+    EXPECT_EQ(SkrivOevningsfil(fil, {QString(5000, u'k')}).hinder, HelaFiler::Skrivhinder::DiskenFull);
+    OevningsfilSkrivning begraensad;
+    TestSupport::medFullDisk([&] { begraensad = SkrivOevningsfil(fil, {"katt", "kanin"}); });
+    EXPECT_EQ(begraensad.fel, OevningsfilSkrivning::Fel::KundeInteSkriva);
+    EXPECT_EQ(lasFil(fil), nu);
 }
 
 TEST_F(ExerciseFile, AWriteCutShortByTheDiskLeavesTheOldFileWhole)

@@ -193,12 +193,3 @@ TEST(SkaLaesaUpp, ByStateExerciseTypeAndSettings)
     }
 }
 
-TEST(StartaLjudinspelare, PassesAMissingRecorderOverSilently)
-{
-    TestSupport::MsgBoxInspelare inspelare;
-    const QByteArray tidigare = qgetenv("PLUVO_INSPELARE");
-    qputenv("PLUVO_INSPELARE", "/finns/inte/inspelare");
-    StartaLjudinspelare();
-    qputenv("PLUVO_INSPELARE", tidigare);
-    EXPECT_TRUE(inspelare.anrop.empty());
-}

@@ -1,6 +1,7 @@
 #include "editor/FrmRedigera.h"
 
 #include "common/ModPluvo.h"
+#include "common/Program.h"
 #include "common/SpeechSound.h"
 #include "editor/Uppgiftsfoenster.h"
 #include "platform/FileDialog.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -351,13 +353,30 @@ TEST_F(LjudRadTest, KlippLaeggerTillKlippetIRutan)
 TEST_F(LjudRadTest, MunnenStartarLjudinspelaren)
 {
     const QByteArray tidigare = qgetenv("PLUVO_INSPELARE");
-    qputenv("PLUVO_INSPELARE", "sleep 1");
-    const qint64 foere = Ljudinspelare::processId();
+    const QByteArray soekvaegar = qgetenv("PATH");
     auto f = oeppna("hund", true);
     QLabel* mun = f->findChild<QLabel*>("imaMun");
     EXPECT_FALSE(mun->isHidden());
+
+    // Without a recorder the teacher is told what to install.
+    qputenv("PATH", QFile::encodeName(tmp.path()));
+    qputenv("PLUVO_INSPELARE", "/finns/inte/inspelare");
+    klicka(mun);
+    qunsetenv("PLUVO_INSPELARE");
+    klicka(mun);
+    qputenv("PATH", soekvaegar);
+    const QString installera = QString::fromUtf8("\r\nInstallera paketet gnome-sound-recorder eller audacity, eller "
+                                                 "ange kommandot för en ljudinspelare i variabeln PLUVO_INSPELARE.");
+    ASSERT_EQ(meddelanden.anrop.size(), 2u);
+    EXPECT_EQ(meddelanden.anrop[0].text, "Ljudinspelaren /finns/inte/inspelare kunde inte startas." + installera);
+    EXPECT_EQ(meddelanden.anrop[1].text, "Det finns ingen ljudinspelare att starta." + installera);
+    EXPECT_EQ(meddelanden.anrop[1].rubrik, Program::Titel);
+
+    qputenv("PLUVO_INSPELARE", "sleep 1");
+    const qint64 foere = Ljudinspelare::processId();
     klicka(mun);
     EXPECT_NE(Ljudinspelare::processId(), foere);
+    EXPECT_EQ(meddelanden.anrop.size(), 2u);
     if (tidigare.isNull())
         qunsetenv("PLUVO_INSPELARE");
     else

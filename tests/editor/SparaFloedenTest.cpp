@@ -3,6 +3,7 @@
 
 #include "editor/Uppgiftsfoenster.h"
 #include "support/Foensterstyrning.h"
+#include "support/LitenDisk.h"
 #include "support/Skrivskydd.h"
 #include "support/TestSupport.h"
 
@@ -136,7 +137,8 @@ TEST_F(RedigerarTest, AFailedSaveSaysWhyAndLosesNothing)
     const QByteArray gammal = ansi("[Pluvo 7.0.7]\r\nett\r\n");
     skrivFil(fil("skyddad/lista.rtt"), gammal);
     skrivFil(fil("annan.rtt"), gammal);
-    TestSupport::Skrivskydd mappen(fil("skyddad")), filen(fil("annan.rtt"));
+    TestSupport::LitenDisk disk(fil("full"), 4);
+    TestSupport::Skrivskydd mappen(fil("skyddad"), fil("skyddad/lista.rtt")), filen(fil("annan.rtt"));
     if (!(mappen.fel + filen.fel).isEmpty())
         GTEST_SKIP() << (mappen.fel + filen.fel).toStdString();
     starta("rtt");
@@ -151,7 +153,8 @@ TEST_F(RedigerarTest, AFailedSaveSaysWhyAndLosesNothing)
         EXPECT_TRUE(aerPaa({"&Arkiv", "&Spara"}));
     };
 
-    vaelj({"&Arkiv", "&Spara"});
+    sparaSvar = SparaDialogSvar{fil("skyddad/ny"), 1};
+    vaelj({"&Arkiv", "S&para som..."});
     sagt(QString::fromUtf8("Det går inte att spara i mappen ") + fil("skyddad") + ".");
     svar = {MsgSvar::Ja};  // replace it
     sparaSvar = SparaDialogSvar{fil("annan.rtt"), 1};
@@ -160,8 +163,26 @@ TEST_F(RedigerarTest, AFailedSaveSaysWhyAndLosesNothing)
     sparaSvar = SparaDialogSvar{fil("saknas/ny"), 1};
     vaelj({"&Arkiv", "S&para som..."});
     sagt("Mappen " + fil("saknas") + " finns inte.");
-    EXPECT_EQ(lasFil(fil("skyddad/lista.rtt")), gammal);
     EXPECT_EQ(lasFil(fil("annan.rtt")), gammal);
+    EXPECT_FALSE(QFile::exists(fil("skyddad/ny.rtt")));
+
+    // The file itself may be changed where no new file may be made: it is
+    // saved in place.
+    const size_t foere = meddelanden.size();
+    vaelj({"&Arkiv", "&Spara"});
+    EXPECT_EQ(meddelanden.size(), foere);
+    EXPECT_EQ(lasFil(fil("skyddad/lista.rtt")), ansi("[Pluvo 7.0.7]\r\nett\r\ntre\r\n"));
+    EXPECT_EQ(lista(), QStringList({"ett", "tre"}));
+    EXPECT_FALSE(aerPaa({"&Arkiv", "&Spara"}));
+
+    // A full disk.
+    if (!disk.fel.isEmpty())
+        GTEST_SKIP() << disk.fel.toStdString();
+    disk.fyll(0);
+    sparaSvar = SparaDialogSvar{fil("full/ny"), 1};
+    vaelj({"&Arkiv", "S&para som..."});
+    EXPECT_EQ(meddelanden.back().text,
+              "Ett fel uppstod vid skrivning!\r\nDisken med mappen " + fil("full") + QString::fromUtf8(" är full."));
 }
 
 TEST_F(RedigerarTest, TeckenUtanKodStopparSparandetOchNamnges)

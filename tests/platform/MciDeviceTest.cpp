@@ -1,3 +1,4 @@
+#include "platform/Ljudfil.h"
 #include "platform/MciDevice.h"
 
 #include "support/TestSupport.h"
@@ -11,6 +12,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -29,6 +31,8 @@ bool skrivLjud(const QString& vaeg, int format, int frekvens, int ms)
         return false;
     int konstant = SF_BITRATE_MODE_CONSTANT;
     sf_command(sf, SFC_SET_BITRATE_MODE, &konstant, sizeof konstant);
+    // Floating-point samples are stored from -1 to 1, as sound editors do.
+    sf_command(sf, SFC_SET_SCALE_INT_FLOAT_WRITE, nullptr, SF_TRUE);
     std::vector<short> prov(size_t(qint64(frekvens) * ms / 1000));
     for (size_t i = 0; i < prov.size(); ++i)
         prov[i] = short(8000 * std::sin(2 * M_PI * 440 * double(i) / frekvens));
@@ -101,6 +105,22 @@ TEST_F(MciDeviceTest, LengthOfWavAuAndMp3)
     sf_close(sf);
     ASSERT_GT(info.frames, avkodat);
     EXPECT_EQ(laengd(fil("utan.mp3")), avkodat * 1000 / 44100);
+}
+
+TEST_F(MciDeviceTest, FloatSamplesPlayAtTheirLevel)
+{
+    for (const auto& [namn, format] : {std::pair{"flyttal.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT},
+                                       std::pair{"flyttal.au", SF_FORMAT_AU | SF_FORMAT_DOUBLE}}) {
+        const QString v = fil(namn);
+        ASSERT_TRUE(skrivLjud(v, format, 8000, 1000));
+        EXPECT_EQ(laengd(v), 1000);
+        // The clip from 250 ms, as it goes to the output.
+        const auto ljud = Ljudfil::oeppna(v);
+        ASSERT_TRUE(ljud && ljud->soek(2000));
+        std::vector<int16_t> prov(800);
+        ASSERT_EQ(ljud->laes(prov.data(), 800), 800);
+        EXPECT_NEAR(*std::max_element(prov.begin(), prov.end()), 8000, 100) << namn;
+    }
 }
 
 TEST_F(MciDeviceTest, ClipPlaysThenStops)

@@ -35,11 +35,11 @@ TEST(Ljudinspelare, StartsOnlyOneWhileItRunsAndAnotherAfterItEnded)
     const QByteArray tidigare = qgetenv("PLUVO_INSPELARE");
     qputenv("PLUVO_INSPELARE", "sleep 5");
 
-    Ljudinspelare::starta();
+    EXPECT_TRUE(Ljudinspelare::starta());
     const qint64 foersta = Ljudinspelare::processId();
     ASSERT_GT(foersta, 0);
     EXPECT_TRUE(lever(foersta));
-    Ljudinspelare::starta();
+    EXPECT_TRUE(Ljudinspelare::starta());
     EXPECT_EQ(Ljudinspelare::processId(), foersta);
 
     avsluta(foersta);
@@ -49,9 +49,9 @@ TEST(Ljudinspelare, StartsOnlyOneWhileItRunsAndAnotherAfterItEnded)
     EXPECT_NE(andra, foersta);
     avsluta(andra);
 
-    // A program that cannot be started is passed over silently.
+    // A program that cannot be started is no recorder.
     qputenv("PLUVO_INSPELARE", "/finns/inte/inspelare");
-    Ljudinspelare::starta();
+    EXPECT_FALSE(Ljudinspelare::starta());
     EXPECT_EQ(Ljudinspelare::processId(), andra);
 
     qputenv("PLUVO_INSPELARE", tidigare);

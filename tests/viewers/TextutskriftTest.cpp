@@ -206,7 +206,8 @@ TEST_F(TextPaaPapper, AFullDiskKeepsTheOldPdfAndIsReportedWithItsReason)
     EXPECT_EQ(lasFil(prov.valdFil()), gammal);
     EXPECT_EQ(QDir(mapp).entryList(QDir::Files | QDir::Hidden), QStringList({"fyllnad", "vald.pdf"}));
     ASSERT_EQ(svar.anrop.size(), 1u);
-    EXPECT_EQ(svar.anrop[0].text, QString::fromUtf8("Problem vid utskrift\r\nDisken är full."));
+    EXPECT_EQ(svar.anrop[0].text, "Problem vid utskrift\r\nDisken med mappen " + QDir::toNativeSeparators(mapp)
+                                      + QString::fromUtf8(" är full."));
     EXPECT_EQ(svar.anrop[0].rubrik, QString("Utskrift"));
 }
 
