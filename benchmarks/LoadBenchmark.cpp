@@ -1,17 +1,30 @@
 // Speed of what a pupil waits for: loading an exercise of 1000 items and
-// setting up a shuffled run of it, also when its rows are far too long to
-// show. Loading should feel instant (well under 50 ms); run it with
-// build/benchmarks/pluvo_benchmarks.
+// setting up a shuffled run of it, every row measured for the screen, also
+// when its rows are far too long to show. Loading should feel instant (well
+// under 50 ms); run it with build/benchmarks/pluvo_benchmarks.
+#include "common/Etikett.h"
 #include "common/ExerciseFile.h"
 #include "common/ModPluvo.h"
 #include "trainer/KoerLogik.h"
+#include "trainer/Radmaatt.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 namespace {
+
+// A run list whose rows are measured on `maetare` as the training window
+// measures them on an 800-pixel screen, with its letter size there.
+Koerlista byggMaettKoerlista(Etikett& maetare, const Uppgiftslista& oevning, int tillstaand, bool omvaend)
+{
+    maetare.setAutoSize(true);
+    Radmaatt maatt(maetare, "Arial", 60, 800 * 15);
+    return byggKoerlista(oevning, tillstaand, omvaend, [&maatt](const QString& text) { return maatt.laesbar(text); });
+}
 
 QString skrivStorOevning(const QTemporaryDir& mapp)
 {
@@ -40,17 +53,19 @@ void StartaBlandadKoerning(benchmark::State& tillstaand)
 {
     QTemporaryDir mapp;
     const InlaestOevning oevning = LaesInOevningsfil(skrivStorOevning(mapp), {});
+    Etikett maetare;
     for (auto _ : tillstaand) {
-        Koerlista lista = byggKoerlista(oevning.rader, 7, true);
+        Koerlista lista = byggMaettKoerlista(maetare, oevning.rader, 7, true);
         BlandaOrdlista(lista.rader);
         benchmark::DoNotOptimize(lista);
     }
 }
 BENCHMARK(StartaBlandadKoerning)->Unit(benchmark::kMicrosecond);
 
-// A file whose lines were joined (one line of 1 MB), and one of 1000 rows of
-// 1000 characters: neither row fits on the screen, and loading and setting
-// up a run of them should take no longer than of ordinary rows.
+// A file whose lines were joined (one line of 1 MB), and ones of 1000 rows
+// of 1000 or 700 characters: no row fits on the screen (the 700 only when
+// measured), and loading and setting up a run of them should take no longer
+// than of ordinary rows.
 void LaddaOchStartaLaangaRader(benchmark::State& tillstaand)
 {
     QTemporaryDir mapp;
@@ -62,19 +77,21 @@ void LaddaOchStartaLaangaRader(benchmark::State& tillstaand)
     for (int i = 0; i < rader; ++i)
         fil.write(QByteArray(int(tillstaand.range(1)), 'a') + " (b)\r\n");
     fil.close();
+    Etikett maetare;
     for (auto _ : tillstaand) {
         const InlaestOevning oevning = LaesInOevningsfil(vaeg, {});
-        Koerlista lista = byggKoerlista(oevning.rader, PluvoVisar, false);
+        Koerlista lista = byggMaettKoerlista(maetare, oevning.rader, PluvoVisar, false);
         benchmark::DoNotOptimize(lista);
     }
 }
-BENCHMARK(LaddaOchStartaLaangaRader)->Args({1, 1024 * 1024})->Args({1000, 1000})->Unit(benchmark::kMillisecond);
+BENCHMARK(LaddaOchStartaLaangaRader)->Args({1, 1024 * 1024})->Args({1000, 1000})->Args({1000, 700})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -16,6 +16,8 @@
 #include <vector>
 
 class FrmLogin;
+struct Koerlista;
+class Radmaatt;
 class QMenu;
 class QMenuBar;
 class TangentFaangare;
@@ -291,7 +293,8 @@ private:
     void placeraEfterYtan();
     void placeraOm();
     void placeraRadOm();
-    double passadStorlek(const QString& text);
+    Radmaatt radmaatt();
+    void beraettaBortlagda(const Koerlista& lista);
     void passaStreckOchFelbild();
     void placeraMenyOm();
     void sparaAktuellOevning(const QString& soekvaeg);

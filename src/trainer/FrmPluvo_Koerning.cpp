@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "trainer/KoerLogik.h"
 #include "trainer/LetterBoard.h"
+#include "trainer/Radmaatt.h"
 
 #include <algorithm>
 
@@ -44,18 +45,22 @@ void FrmPluvo::StartaOevning()
     const bool pluvoEllerTest = m.Tillstaand == PluvoVisar || m.Tillstaand == TestVisar;
 
     // Rows without a word have nothing to show or type and are left out, as
-    // are rows too long to lay out; Omvänd and Test take only the rows that
-    // have an explanation.
-    Koerlista lista = byggKoerlista(m.OevningsOrdlista, m.Tillstaand, Omvaend);
+    // are rows the screen cannot show legibly; Omvänd and Test take only the
+    // rows that have an explanation.
+    Radmaatt maatt = radmaatt();
+    Koerlista lista = byggKoerlista(m.OevningsOrdlista, m.Tillstaand, Omvaend,
+                                    [&maatt](const QString& text) { return maatt.laesbar(text); });
     m.Ordlista = std::move(lista.rader);
     OmgaangStorlek = int(m.Ordlista.size());
     m.FelOrdlista.assign(size_t(OmgaangStorlek), Uppgift{});
 
     if (OmgaangStorlek < 1) {
-        // Only rows lacking an explanation: the pupil is told so; otherwise
-        // the exercise holds no word that can be run at all (none, or only
-        // ones too long for the screen).
-        if (lista.utanFoerklaring > 0)
+        // Rows too long to show are told as such; when there are none, the
+        // rows lacking an explanation are, or else the exercise holds no
+        // word at all.
+        if (lista.foerLaanga > 0)
+            beraettaBortlagda(lista);
+        else if (lista.utanFoerklaring > 0)
             VisaMeddelande(QString::fromUtf8(" Förklaringar saknas. "));
         else
             VisaMeddelande(QString::fromUtf8("Övningen innehåller inga godkända ord"));
@@ -88,8 +93,7 @@ void FrmPluvo::StartaOevning()
     if (!m.Ordlista[0].Foerklaring.isEmpty())
         VisaFoerklaring();
 
-    if (lista.utanFoerklaring > 0)
-        VisaMeddelande(SaknadFoerklaringText(lista.utanFoerklaring));
+    beraettaBortlagda(lista);
 
     if (m.Tillstaand == Laeser) {
         VisaTavla();
@@ -106,6 +110,15 @@ void FrmPluvo::StartaOevning()
     for (Etikett* fakta : labFakta)
         fakta->show();
     VisaTavla();
+}
+
+// The pupil is told how many rows were left out, and why.
+void FrmPluvo::beraettaBortlagda(const Koerlista& lista)
+{
+    if (lista.utanFoerklaring > 0)
+        VisaMeddelande(SaknadFoerklaringText(lista.utanFoerklaring));
+    if (lista.foerLaanga > 0)
+        VisaMeddelande(FoerLaangaText(lista.foerLaanga));
 }
 
 void FrmPluvo::BlandaOrdlista()

@@ -6,17 +6,9 @@
 #include "common/SpeechSound.h"
 #include "common/Twips.h"
 #include "trainer/LetterBoard.h"
+#include "trainer/Radmaatt.h"
 
 namespace {
-
-// The font size at which a text measured `bredd` wide at `storlek` fits
-// within nine tenths of the window's usable width (the screen's, when it
-// fills the screen).
-double passandeStorlek(double bredd, double storlek)
-{
-    const double graens = modPluvo().SkaermBredd * 9 / 10;
-    return bredd > graens ? storlek * graens / bredd : storlek;
-}
 
 // Unloads every element but the first; a label may be the one whose click
 // is being handled, so it goes when the event is done.
@@ -92,7 +84,7 @@ void FrmPluvo::VisaOrd()
     m.OrdetVisat = false;
     const QString ord = modPluvo().aktuellRad().Ord;
 
-    labOrd[0]->setFontSize(passadStorlek(ord));
+    labOrd[0]->setFontSize(radmaatt().passadStorlek(ord));
     passaStreckOchFelbild();
 
     OrdLaengd = int(ord.size());
@@ -130,7 +122,7 @@ void FrmPluvo::VisaOrd()
 void FrmPluvo::VisaFoerklaring()
 {
     const QString foerklaring = modPluvo().aktuellRad().Foerklaring;
-    labFoerklaring[0]->setFontSize(passadStorlek(foerklaring));
+    labFoerklaring[0]->setFontSize(radmaatt().passadStorlek(foerklaring));
 
     FoerklaringLaengd = int(foerklaring.size());
     if (FoerklaringLaengd < 1)
@@ -141,22 +133,12 @@ void FrmPluvo::VisaFoerklaring()
         e->show();
 }
 
-// The size a row's text is drawn at: the letter size, less where the text
-// would be wider than the screen allows. The measuring label works in the
-// letter font the settings chose.
-double FrmPluvo::passadStorlek(const QString& text)
+// A row's text is measured on the measuring label, in the letter font the
+// settings chose, from the letter size.
+Radmaatt FrmPluvo::radmaatt()
 {
-    const double storlek = std::max(1, modPluvo().OrdStorlek);
-    QFont matt = labTest->font();
-    matt.setFamily(labOrd[0]->font().family());
-    matt.setPointSizeF(storlek);
-    matt.setBold(false);
-    matt.setItalic(false);
-    matt.setUnderline(false);
-    matt.setStrikeOut(false);
-    labTest->setFont(matt);
-    labTest->setCaption(text);
-    return passandeStorlek(Twips::Width(labTest), storlek);
+    const ModPluvo& m = modPluvo();
+    return Radmaatt(*labTest, labOrd[0]->font().family(), std::max(1, m.OrdStorlek), double(m.SkaermBredd));
 }
 
 // The cursor bar and the wrong-key mark take the word's letter size.
@@ -180,7 +162,7 @@ void FrmPluvo::placeraRadOm()
     const auto passa = [this](std::vector<Etikett*>& etiketter, int laengd) {
         if (laengd < 1)
             return;
-        const double storlek = passadStorlek(radensText(etiketter, laengd));
+        const double storlek = radmaatt().passadStorlek(radensText(etiketter, laengd));
         for (Etikett* e : etiketter)
             e->setFontSize(storlek);
         staellIRad(etiketter);

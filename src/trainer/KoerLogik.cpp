@@ -20,12 +20,7 @@ Uppgift omvaend(const Uppgift& rad)
 
 }  // namespace
 
-bool RadFaarPlats(const Uppgift& rad)
-{
-    return rad.Ord.size() <= EtiketterPerText && rad.Foerklaring.size() <= EtiketterPerText;
-}
-
-Koerlista byggKoerlista(const Uppgiftslista& oevning, int tillstaand, bool omvaendKoerning)
+Koerlista byggKoerlista(const Uppgiftslista& oevning, int tillstaand, bool omvaendKoerning, const Textprov& laesbar)
 {
     const bool baraMedFoerklaring = omvaendKoerning || tillstaand == TestVisar;
     Koerlista resultat;
@@ -37,9 +32,12 @@ Koerlista byggKoerlista(const Uppgiftslista& oevning, int tillstaand, bool omvae
             continue;
         }
         Uppgift koerRad = omvaendKoerning ? omvaend(rad) : rad;
-        // Nothing to show or type, or more than the screen can lay out.
-        if (koerRad.Ord.isEmpty() || !RadFaarPlats(koerRad))
+        if (koerRad.Ord.isEmpty())
             continue;
+        if (!laesbar(koerRad.Ord) || (!koerRad.Foerklaring.isEmpty() && !laesbar(koerRad.Foerklaring))) {
+            ++resultat.foerLaanga;
+            continue;
+        }
         resultat.rader.push_back(std::move(koerRad));
     }
     return resultat;
@@ -160,6 +158,11 @@ QString SlutSammanfattning(int antalUppgifter, bool oeverhoppat)
 QString SaknadFoerklaringText(int antal)
 {
     return " " + QString::number(antal) + " ord saknar " + CRLF + " förklaring och tas bort. ";
+}
+
+QString FoerLaangaText(int antal)
+{
+    return " " + QString::number(antal) + " ord får inte plats " + CRLF + " på skärmen och tas bort. ";
 }
 
 QString StatusradText(const std::array<QString, 6>& fakta)

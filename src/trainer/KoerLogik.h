@@ -13,27 +13,23 @@
 // wrong-word list, the summary texts, the status line and the speech wait.
 
 // The rows of a new run and how many loaded rows were left out because they
-// lack an explanation (the count the pupil is told about).
+// lack an explanation, or because the window cannot show them legibly (the
+// counts the pupil is told about).
 struct Koerlista {
     Uppgiftslista rader;
     int utanFoerklaring = 0;
+    int foerLaanga = 0;
 };
 
-// The training window lays a word out on 101 letter labels and an
-// explanation on as many character labels (elements 0 to 100).
-constexpr int EtiketterPerText = 101;
-
-// Whether the row's word and explanation each fit on their labels. A row
-// that does not cannot be shown and takes no part in a run; the exercise
-// itself keeps it.
-bool RadFaarPlats(const Uppgift& rad);
+// Whether the training window can show a word or an explanation legibly.
+using Textprov = std::function<bool(const QString& text)>;
 
 // Builds the run list from the loaded rows. A Normal Pluvo or Läs run takes
 // every row; Omvänd and Test take the rows with an explanation, Omvänd with
-// word and explanation (and their pronunciations) exchanged. A row that would
-// have nothing to type, or that does not fit on the labels, is left out too,
-// but not counted as lacking an explanation.
-Koerlista byggKoerlista(const Uppgiftslista& oevning, int tillstaand, bool omvaend);
+// word and explanation (and their pronunciations) exchanged. A row that
+// would have nothing to type is left out uncounted; one whose word or
+// explanation `laesbar` refuses is left out and counted as too long.
+Koerlista byggKoerlista(const Uppgiftslista& oevning, int tillstaand, bool omvaend, const Textprov& laesbar);
 
 // A uniform random number in [0, 1).
 using Slumpkaella = std::function<double()>;
@@ -88,6 +84,9 @@ QString SlutSammanfattning(int antalUppgifter, bool oeverhoppat);
 
 // The message about rows left out for lacking an explanation.
 QString SaknadFoerklaringText(int antal);
+
+// The message about rows left out because they cannot be shown legibly.
+QString FoerLaangaText(int antal);
 
 // The fact line as one sentence to read aloud: each caption loses its last
 // character and gets a comma, each number gets a full stop.

@@ -32,6 +32,12 @@ Uppgiftslista numreradeRader(int antal)
     return lista;
 }
 
+// Every text can be shown.
+bool allaLaesbara(const QString&)
+{
+    return true;
+}
+
 // A source that plays back fixed numbers in turn.
 Slumpkaella fastSlump(std::vector<double> tal)
 {
@@ -44,7 +50,7 @@ Slumpkaella fastSlump(std::vector<double> tal)
 TEST(Koerlista, NormalPluvoAndLaesTakeEveryRow)
 {
     for (int laege : {PluvoVisar, Laeser}) {
-        const Koerlista k = byggKoerlista(tioRader(), laege, false);
+        const Koerlista k = byggKoerlista(tioRader(), laege, false, allaLaesbara);
         EXPECT_EQ(k.rader, tioRader());
         EXPECT_EQ(k.utanFoerklaring, 0);
     }
@@ -52,7 +58,7 @@ TEST(Koerlista, NormalPluvoAndLaesTakeEveryRow)
 
 TEST(Koerlista, OmvaendSwapsAndKeepsRowsWithExplanation)
 {
-    const Koerlista k = byggKoerlista(tioRader(), PluvoVisar, true);
+    const Koerlista k = byggKoerlista(tioRader(), PluvoVisar, true, allaLaesbara);
     ASSERT_EQ(k.rader.size(), 3u);
     EXPECT_EQ(k.rader[0], rad("dog", "hund", "dogg", "hunnd"));
     EXPECT_EQ(k.rader[1], rad("cat", "katt"));
@@ -64,12 +70,12 @@ TEST(Koerlista, OmvaendSwapsAndKeepsRowsWithExplanation)
 
 TEST(Koerlista, TestKeepsRowsWithExplanationUnchanged)
 {
-    const Koerlista normal = byggKoerlista(tioRader(), TestVisar, false);
+    const Koerlista normal = byggKoerlista(tioRader(), TestVisar, false, allaLaesbara);
     ASSERT_EQ(normal.rader.size(), 3u);
     EXPECT_EQ(normal.rader[0], rad("hund", "dog", "hunnd", "dogg"));
     EXPECT_EQ(normal.utanFoerklaring, 7);
 
-    const Koerlista omvaend = byggKoerlista(tioRader(), TestVisar, true);
+    const Koerlista omvaend = byggKoerlista(tioRader(), TestVisar, true, allaLaesbara);
     ASSERT_EQ(omvaend.rader.size(), 3u);
     EXPECT_EQ(omvaend.rader[2], rad("horse", "häst"));
 }
@@ -78,17 +84,17 @@ TEST(Koerlista, RowsWithNothingToTypeAreLeftOutUncounted)
 {
     const Uppgiftslista lista = {rad("sol"), rad("", "utan ord"), rad(""), rad("måne", "natt")};
 
-    const Koerlista normal = byggKoerlista(lista, PluvoVisar, false);
+    const Koerlista normal = byggKoerlista(lista, PluvoVisar, false, allaLaesbara);
     EXPECT_EQ(normal.rader, (Uppgiftslista{rad("sol"), rad("måne", "natt")}));
     EXPECT_EQ(normal.utanFoerklaring, 0);
 
     // "sol" lacks an explanation; the wordless rows are no such words.
-    const Koerlista test = byggKoerlista(lista, TestVisar, false);
+    const Koerlista test = byggKoerlista(lista, TestVisar, false, allaLaesbara);
     EXPECT_EQ(test.rader, Uppgiftslista{rad("måne", "natt")});
     EXPECT_EQ(test.utanFoerklaring, 1);
 
     // Reversed, the explanation is typed, so the wordless row can run.
-    const Koerlista omvaend = byggKoerlista(lista, PluvoVisar, true);
+    const Koerlista omvaend = byggKoerlista(lista, PluvoVisar, true, allaLaesbara);
     EXPECT_EQ(omvaend.rader, (Uppgiftslista{rad("utan ord", ""), rad("natt", "måne")}));
     EXPECT_EQ(omvaend.utanFoerklaring, 1);
 }

@@ -18,6 +18,21 @@ namespace {
 
 class Koerning : public KoerningsFixtur {};
 
+// Runs on a screen of 1024 by 768 pixels.
+class KoerningPaa1024 : public KoerningsFixtur {
+protected:
+    void SetUp() override
+    {
+        Skaerm::saettStorlek({1024, 768});
+        KoerningsFixtur::SetUp();
+    }
+    void TearDown() override
+    {
+        KoerningsFixtur::TearDown();
+        Skaerm::saettStorlek({});
+    }
+};
+
 // Runs of an exercise fetched through the on-screen menus.
 class KoerningAvFil : public OevningsmappFixtur {};
 
@@ -260,36 +275,38 @@ TEST_F(Koerning, ExerciseWithoutAnyWordShowsItsMessage)
     EXPECT_EQ(logg(), "");
 }
 
-TEST_F(Koerning, RowsTooLongForTheLettersAreLeftOut)
+TEST_F(KoerningPaa1024, ALongExplanationRunsAndIsSeenWhole)
 {
-    // 101 characters fill the labels; one more, in the word or in the
-    // explanation, does not fit.
-    const QString fullt(101, u'a');
-    starta({rad(fullt + "a"), rad("hund", fullt + "f"), rad(fullt, fullt)}, PluvoVisar);
+    const QString lang = QString::fromUtf8("ett djur som skäller, vaktar huset och gärna leker med barnen i "
+                                           "parken och som vill gå ut på en lång promenad varje morgon");
+    ASSERT_EQ(lang.size(), 122);
+    starta({rad("hund", lang), rad("kort", "short")}, PluvoVisar);
     EXPECT_TRUE(meddelanden.texter.isEmpty());
-    EXPECT_EQ(synligtOrd(), fullt);
-    EXPECT_EQ(foerklaring(), fullt);
-    EXPECT_EQ(logg(), "Pluvo - Antal ord: 1 - " + Tid + CRLF);
-
-    meddelanden.texter.clear();
-    starta({rad(fullt + "a"), rad("hund", fullt + "f")}, Laeser);
-    EXPECT_EQ(meddelanden.texter, QStringList{"Övningen innehåller inga godkända ord"});
-    EXPECT_EQ(modPluvo().Tillstaand, Huvudmeny);
-    EXPECT_EQ(logg(), "");
+    EXPECT_EQ(f->labFakta[0]->Caption() + f->labFakta[1]->Caption(), "Antal uppgifter: 2");
+    EXPECT_EQ(logg(), "Pluvo - Antal ord: 2 - " + Tid + CRLF);
+    ASSERT_EQ(foerklaring(), lang);
+    const Etikett* foersta = f->labFoerklaring.front();
+    const Etikett* sista = f->labFoerklaring.back();
+    EXPECT_FALSE(sista->isHidden());
+    EXPECT_GE(foersta->mapToGlobal(QPoint(0, 0)).x(), 0);
+    EXPECT_LE(sista->mapToGlobal(QPoint(sista->width(), 0)).x(), 1024);
 }
 
 TEST_F(KoerningAvFil, AHugeWordIsLeftOutAndTheOtherRunsAtOnce)
 {
-    skrivOevning("lang.rtt", QByteArray(100000, 'a') + "\r\nhund\r\n");
+    // Besides the huge word, an explanation that could only be drawn far
+    // too small to read.
+    skrivOevning("lang.rtt", QByteArray(100000, 'a') + "\r\nhund\r\nkatt (" + QByteArray(500, 'b') + ")\r\n");
     auto f = starta();
     tryckTecken(*f, u'h');
     tryckTecken(*f, u'r');
     tryckTangent(*f, Qt::Key_Return);
     ASSERT_EQ(f->labAktuell->Caption(), "Aktuell övning: Rättstavning - lang");
-    ASSERT_EQ(modPluvo().AntalOrd, 2);
+    ASSERT_EQ(modPluvo().AntalOrd, 3);
 
     for (QChar laege : {u'l', u'p'}) {
         const qsizetype foere = f->txtLoggbok.text().size();
+        m_meddelanden.texter.clear();
         QElapsedTimer tid;
         tid.start();
         tryckTecken(*f, laege);
@@ -297,6 +314,7 @@ TEST_F(KoerningAvFil, AHugeWordIsLeftOutAndTheOtherRunsAtOnce)
         ASSERT_EQ(f->OrdLaengd, 4);
         EXPECT_EQ(visatOrd(*f), "hund");
         EXPECT_TRUE(f->txtLoggbok.text().mid(foere).contains(" - Antal ord: 1 - "));
+        EXPECT_EQ(m_meddelanden.texter, QStringList{" 2 ord får inte plats " + CRLF + " på skärmen och tas bort. "});
         tryckTangent(*f, Qt::Key_Escape);
         EXPECT_EQ(tillstaand(), Huvudmeny);
     }
