@@ -114,16 +114,24 @@ TEST(Installation, TheLauncherStartsTheInstalledProgramAndWithoutAScreenItSaysSo
     pluvo.kill();
     pluvo.waitForFinished();
 
-    // With no screen it says so in one line of its own.
+    // With no screen it says so in one line of its own, also where Qt looks
+    // for a Wayland display first or is told to use one.
     for (const char* namn : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         miljoe.remove(namn);
-    pluvo.setProcessEnvironment(miljoe);
-    pluvo.start(program);
-    ASSERT_TRUE(pluvo.waitForFinished(30000));
-    EXPECT_EQ(pluvo.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(pluvo.exitCode(), 1);
-    EXPECT_EQ(QString::fromUtf8(pluvo.readAllStandardError()),
-              QString::fromUtf8("Pluvo kan inte starta: det finns ingen grafisk skärm att visa programmet på.\n"));
+    for (const auto& [namn, vaerde] :
+         {std::pair{"", ""}, {"WAYLAND_DISPLAY", "wayland-0"}, {"QT_QPA_PLATFORM", "wayland"}}) {
+        QProcessEnvironment utanSkaerm = miljoe;
+        if (*namn)
+            utanSkaerm.insert(namn, vaerde);
+        pluvo.setProcessEnvironment(utanSkaerm);
+        pluvo.start(program);
+        ASSERT_TRUE(pluvo.waitForFinished(30000)) << namn;
+        EXPECT_EQ(pluvo.exitStatus(), QProcess::NormalExit) << namn;
+        EXPECT_EQ(pluvo.exitCode(), 1) << namn;
+        EXPECT_EQ(QString::fromUtf8(pluvo.readAllStandardError()),
+                  QString::fromUtf8("Pluvo kan inte starta: det finns ingen grafisk skärm att visa programmet på.\n"))
+            << namn;
+    }
 }
 
 TEST_F(RedigerarTest, AnAccountThatMayNotWriteTheInstalledFolderKeepsItsExercisesInAFolderOfItsOwn)
