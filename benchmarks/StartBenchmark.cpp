@@ -3,7 +3,7 @@
 // one process: what the program's own start-up work costs beyond the least a
 // Qt window costs. The ratio is the counter "kvot"; run it with
 // build/benchmarks/pluvo_startbenchmark. The whole program's start, libraries
-// included, is measured by the project's start-up tool (see README.md).
+// included, is measured by build/benchmarks/pluvo_processtart.
 #include "common/ModPluvo.h"
 #include "platform/FoerstaRitning.h"
 #include "platform/ProgramFolder.h"

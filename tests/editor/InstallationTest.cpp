@@ -11,7 +11,9 @@
 #include "trainer/FrmPluvo.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
@@ -19,6 +21,7 @@
 #include <QTest>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using TestSupport::lasFil;
@@ -35,19 +38,26 @@ QString utdata(QProcess& p)
     return QString::fromLocal8Bit(p.readAll());
 }
 
-// Installs this build below `rot` under the prefix /usr/local, as
-// "cmake --install" does, and gives the launcher's keys. The build's install
-// script runs from `rot`, where it also writes its list of installed files:
-// the build folder's list may belong to whoever installed Pluvo for real.
+// Installs this build below `rot` under the prefix /usr/local, as an
+// administrator's "cmake --install" does with a strict umask, and gives the
+// launcher's keys. The build's install script runs from a copy whose list of
+// installed files goes beside it: CMake writes the list into the build
+// folder, where it belongs to whoever installed Pluvo for real.
 QMap<QString, QString> installera(const QString& rot)
 {
+    QTemporaryDir skriptmapp;
+    const QByteArray lista = "file(WRITE \"" PLUVO_BYGGMAPP "/${CMAKE_INSTALL_MANIFEST}\"";
+    QByteArray skript = lasFil(PLUVO_BYGGMAPP "/cmake_install.cmake");
+    EXPECT_TRUE(skript.contains(lista));
+    skript.replace(lista, "file(WRITE \"" + skriptmapp.path().toUtf8() + "/${CMAKE_INSTALL_MANIFEST}\"");
+    TestSupport::skrivFil(skriptmapp.filePath("cmake_install.cmake"), skript);
     QProcess cmake;
     QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
     miljoe.insert("DESTDIR", rot);
     cmake.setProcessEnvironment(miljoe);
-    cmake.setWorkingDirectory(rot);
+    cmake.setChildProcessModifier([] { umask(077); });
     cmake.setProcessChannelMode(QProcess::MergedChannels);
-    cmake.start(PLUVO_CMAKE, {"-DCMAKE_INSTALL_PREFIX=/usr/local", "-P", PLUVO_BYGGMAPP "/cmake_install.cmake"});
+    cmake.start(PLUVO_CMAKE, {"-DCMAKE_INSTALL_PREFIX=/usr/local", "-P", skriptmapp.filePath("cmake_install.cmake")});
     const bool klar = cmake.waitForFinished(120000);
     EXPECT_TRUE(klar && cmake.exitCode() == 0) << utdata(cmake).toStdString();
     QMap<QString, QString> nycklar;
@@ -61,8 +71,26 @@ QMap<QString, QString> installera(const QString& rot)
 
 TEST(Installation, TheLauncherStartsTheInstalledProgramAndWithoutAScreenItSaysSo)
 {
+    // After an administrator's install the build folder's list of installed
+    // files belongs to root: the test's install leaves it as it was.
+    const QString lista = PLUVO_BYGGMAPP "/install_manifest.txt";
+    const QDateTime listansTid = QFileInfo(lista).lastModified();
     QTemporaryDir rot;
     const QMap<QString, QString> startare = installera(rot.path());
+    EXPECT_EQ(QFileInfo(lista).lastModified(), listansTid);
+
+    // Installed with the umask 077, every file and folder it made may still
+    // be read by every account, and every folder searched.
+    QStringList staengda;
+    for (QDirIterator i(rot.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+         i.hasNext();) {
+        const QFileInfo f(i.next());
+        if (!f.permission(QFile::ReadOther) || (f.isDir() && !f.permission(QFile::ExeOther)))
+            staengda << f.filePath();
+    }
+    EXPECT_TRUE(staengda.isEmpty()) << staengda.join('\n').toStdString();
+
     EXPECT_EQ(startare.value("Name"), "Pluvo");
     EXPECT_TRUE(startare.value("Categories").split(';').contains("Education"));
     EXPECT_TRUE(QFileInfo(rot.path() + startare.value("Icon")).isFile());
@@ -86,16 +114,24 @@ TEST(Installation, TheLauncherStartsTheInstalledProgramAndWithoutAScreenItSaysSo
     pluvo.kill();
     pluvo.waitForFinished();
 
-    // With no screen it says so in one line of its own.
+    // With no screen it says so in one line of its own, also where Qt looks
+    // for a Wayland display first or is told to use one.
     for (const char* namn : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         miljoe.remove(namn);
-    pluvo.setProcessEnvironment(miljoe);
-    pluvo.start(program);
-    ASSERT_TRUE(pluvo.waitForFinished(30000));
-    EXPECT_EQ(pluvo.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(pluvo.exitCode(), 1);
-    EXPECT_EQ(QString::fromUtf8(pluvo.readAllStandardError()),
-              QString::fromUtf8("Pluvo kan inte starta: det finns ingen grafisk skärm att visa programmet på.\n"));
+    for (const auto& [namn, vaerde] :
+         {std::pair{"", ""}, {"WAYLAND_DISPLAY", "wayland-0"}, {"QT_QPA_PLATFORM", "wayland"}}) {
+        QProcessEnvironment utanSkaerm = miljoe;
+        if (*namn)
+            utanSkaerm.insert(namn, vaerde);
+        pluvo.setProcessEnvironment(utanSkaerm);
+        pluvo.start(program);
+        ASSERT_TRUE(pluvo.waitForFinished(30000)) << namn;
+        EXPECT_EQ(pluvo.exitStatus(), QProcess::NormalExit) << namn;
+        EXPECT_EQ(pluvo.exitCode(), 1) << namn;
+        EXPECT_EQ(QString::fromUtf8(pluvo.readAllStandardError()),
+                  QString::fromUtf8("Pluvo kan inte starta: det finns ingen grafisk skärm att visa programmet på.\n"))
+            << namn;
+    }
 }
 
 TEST_F(RedigerarTest, AnAccountThatMayNotWriteTheInstalledFolderKeepsItsExercisesInAFolderOfItsOwn)
