@@ -1,15 +1,24 @@
 // Speed of what a pupil waits for: loading an exercise of 1000 items and
 // setting up a shuffled run of it, every row measured for the screen, also
 // when its rows are far too long to show. Loading should feel instant (well
-// under 50 ms); run it with build/benchmarks/pluvo_benchmarks.
+// under 50 ms); run it with build/benchmarks/pluvo_benchmarks. Also the
+// logbook window and the exercise editor opening a file of one line of 4 MB
+// and one of 100 000 rows: each should answer well within a second.
 #include "common/Etikett.h"
 #include "common/ExerciseFile.h"
 #include "common/ModPluvo.h"
+#include "editor/FrmSkrivIn.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
 #include "trainer/KoerLogik.h"
 #include "trainer/Radmaatt.h"
+#include "viewers/FrmPluvoLoggbok.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -86,11 +95,74 @@ void LaddaOchStartaLaangaRader(benchmark::State& tillstaand)
 }
 BENCHMARK(LaddaOchStartaLaangaRader)->Args({1, 1024 * 1024})->Args({1000, 1000})->Args({1000, 700})->Unit(benchmark::kMillisecond);
 
+// A file of `huvud` and then `rader` lines of `laengd` letters.
+QString skrivRader(const QTemporaryDir& mapp, const QString& namn, const QByteArray& huvud, int rader, int laengd)
+{
+    const QString vaeg = mapp.filePath(namn);
+    QFile fil(vaeg);
+    fil.open(QIODevice::WriteOnly);
+    fil.write(huvud);
+    for (int i = 0; i < rader; ++i)
+        fil.write(QByteArray(laengd, 'a') + " (b)\r\n");
+    return vaeg;
+}
+
+// Every open dialog picks `vaeg`; every message box is answered at once.
+void vaeljAlltid(const QString& vaeg)
+{
+    saettOeppnaDialogHanterare([vaeg](const OeppnaDialogAnrop&) { return std::optional<QString>(vaeg); });
+    saettMsgBoxHanterare([](const MsgBoxAnrop&) { return MsgSvar::Ok; });
+}
+
+// "Öppna sparad Loggbok..." up to the shown text's first picture.
+void LoggbokfoenstretOeppnar(benchmark::State& tillstaand)
+{
+    QTemporaryDir mapp;
+    vaeljAlltid(skrivRader(mapp, "sparad.slf", "Pluvo - Loggbok\r\n2026-12-24 - 15:00:00\r\n\r\n",
+                           int(tillstaand.range(0)), int(tillstaand.range(1))));
+    FrmPluvoLoggbok f(nullptr, QString(), nullptr);
+    f.show();
+    QAction* oeppna = f.findChild<QAction*>("menOeppna");
+    QWidget* text = f.findChild<QPlainTextEdit*>("txtHandledning")->viewport();
+    for (auto _ : tillstaand) {
+        oeppna->trigger();
+        text->repaint();
+    }
+}
+BENCHMARK(LoggbokfoenstretOeppnar)->Args({1, 4 * 1024 * 1024})->Args({100000, 40})->Unit(benchmark::kMillisecond);
+
+// The editor's "Öppna..." up to the list's first picture; a file with more
+// than the editor holds is refused with a message.
+void RedigerarenOeppnar(benchmark::State& tillstaand)
+{
+    QTemporaryDir mapp;
+    vaeljAlltid(skrivRader(mapp, "lista.rtt", "[Pluvo 7.0.7]\r\n", int(tillstaand.range(0)),
+                           int(tillstaand.range(1))));
+    FrmSkrivIn f(nullptr, "rtt", {});
+    f.show();
+    QAction* oeppna = nullptr;
+    for (QAction* a : f.findChildren<QAction*>()) {
+        if (a->text() == QString::fromUtf8("&Öppna..."))
+            oeppna = a;
+    }
+    QWidget* lista = f.findChild<QListWidget*>("lstSkrivIn")->viewport();
+    for (auto _ : tillstaand) {
+        oeppna->trigger();
+        lista->repaint();
+    }
+}
+BENCHMARK(RedigerarenOeppnar)->Args({1, 4 * 1024 * 1024})->Args({100000, 40})->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // Headless, and away from the user's own settings.
+    static QTemporaryDir hem;
+    const QByteArray bas = hem.path().toUtf8();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("XDG_CONFIG_HOME", bas + "/config", 1);
+    setenv("XDG_DATA_HOME", bas + "/data", 1);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

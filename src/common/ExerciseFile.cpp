@@ -21,6 +21,25 @@ qsizetype foerstaRadbrytning(const QString& rad)
     return -1;
 }
 
+// The first line of the file's text beyond the bounds, found before anything
+// is taken or asked.
+std::optional<RadUtanfoer> foerstaFilradUtanfoer(const QString& text, const Radgraenser& graenser)
+{
+    std::optional<RadUtanfoer> utanfoer;
+    int rad = 0;
+    qsizetype poster = 0;
+    foerVarjeRad(text, [&](QStringView innehaall) {
+        ++rad;
+        if (innehaall.isEmpty() || (rad == 1 && innehaall.startsWith(u'[')))
+            return true;
+        if (graenser.rymmer(innehaall.size(), ++poster))
+            return true;
+        utanfoer = RadUtanfoer{rad, innehaall.size()};
+        return false;
+    });
+    return utanfoer;
+}
+
 }  // namespace
 
 QString OevningsHuvud()
@@ -29,25 +48,35 @@ QString OevningsHuvud()
            + QString::number(Program::Minor) + u'.' + QString::number(Program::Revision) + u']';
 }
 
-OevningsfilRader LaesOevningsfilRader(const QString& soekvaeg, const FraagaOmKonvertering& fraaga)
+OevningsfilRader LaesOevningsfilRader(const QString& soekvaeg, const FraagaOmKonvertering& fraaga,
+                                      const std::optional<Radgraenser>& graenser)
 {
     OevningsfilRader resultat;
-    const HelaFiler::LaestFil fil = HelaFiler::laes(soekvaeg, StoerstaOevningsfil);
+    HelaFiler::LaestFil fil = HelaFiler::laes(soekvaeg, StoerstaOevningsfil);
     resultat.status = fil.status;
     if (resultat.status != OevningsfilStatus::Laest)
         return resultat;
 
-    QStringList rader = delaIRader(avkodaTextfil(fil.bytes));
-    if (!rader.isEmpty()) {
-        if (rader.first().startsWith(u'['))
-            rader.removeFirst();
-        else
+    const QString text = avkodaTextfil(fil.bytes);
+    // A large file is not held twice while its lines are taken.
+    fil.bytes.clear();
+    if (graenser) {
+        resultat.utanfoer = foerstaFilradUtanfoer(text, *graenser);
+        if (resultat.utanfoer)
+            return resultat;
+    }
+    bool foersta = true;
+    foerVarjeRad(text, [&](QStringView rad) {
+        if (foersta) {
+            foersta = false;
+            if (rad.startsWith(u'['))
+                return true;
             resultat.konverterad = fraaga && fraaga();
-    }
-    for (const QString& rad : std::as_const(rader)) {
+        }
         if (!rad.isEmpty())
-            resultat.rader.append(resultat.konverterad ? KonverteraFraanDos(rad) : rad);
-    }
+            resultat.rader.append(resultat.konverterad ? KonverteraFraanDos(rad.toString()) : rad.toString());
+        return true;
+    });
     return resultat;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // Exercise files: a header line, then one exercise line per item, in
 // Windows-1252 with CR LF after every line.
@@ -29,14 +30,38 @@ using FraagaOmKonvertering = std::function<bool()>;
 // file, no access), or could not be read (the read failed, or too large).
 using OevningsfilStatus = HelaFiler::Laesning;
 
+// What a reader holds: items of at most `laengstaRad` characters, and at
+// most `flestaRader` of them.
+struct Radgraenser {
+    qsizetype laengstaRad;
+    qsizetype flestaRader;
+
+    // Item number `nummer` (from 1) of `laengd` characters fits.
+    constexpr bool rymmer(qsizetype laengd, qsizetype nummer) const
+    {
+        return laengd <= laengstaRad && nummer <= flestaRader;
+    }
+};
+
+// The first line that does not fit: its number (from 1) and its length.
+struct RadUtanfoer {
+    int rad;
+    qsizetype laengd;
+};
+
 // The non-empty lines after the header test, unchanged but for the
 // conversion when it was asked for. The editor keeps them all as they are.
+// With bounds, a file holding an item beyond them is not taken at all:
+// `utanfoer` names that line of the file (the header and empty lines
+// counted), and nothing is asked.
 struct OevningsfilRader {
     OevningsfilStatus status = OevningsfilStatus::KundeInteOeppnas;
     QStringList rader;
     bool konverterad = false;
+    std::optional<RadUtanfoer> utanfoer;
 };
-OevningsfilRader LaesOevningsfilRader(const QString& soekvaeg, const FraagaOmKonvertering& fraaga);
+OevningsfilRader LaesOevningsfilRader(const QString& soekvaeg, const FraagaOmKonvertering& fraaga,
+                                      const std::optional<Radgraenser>& graenser = std::nullopt);
 
 // The training window's reading: at most 1000 rows, each line taken apart by
 // LaesInOevningTolkaRad; a line whose word is empty still makes a row.

@@ -4,8 +4,15 @@
 #include "platform/Clock.h"
 
 namespace {
+
 const QString CRLF = QStringLiteral("\r\n");
+
+QString rubrikrad()
+{
+    return Program::Titel + " - Loggbok";
 }
+
+}  // namespace
 
 QString loggbokFilnamn(const QDateTime& tidpunkt, int nummer)
 {
@@ -17,6 +24,15 @@ QString loggbokFilnamn(const QDateTime& tidpunkt, int nummer)
 
 QString loggbokFilInnehaall(const QString& loggbok, const QDateTime& tidpunkt)
 {
-    return Program::Titel + " - Loggbok" + CRLF + Klocka::Datum(tidpunkt) + " - " +
+    return rubrikrad() + CRLF + Klocka::Datum(tidpunkt) + " - " +
            Klocka::Tid(tidpunkt) + CRLF + CRLF + loggbok + CRLF + CRLF;
+}
+
+bool aerLoggbokFil(const QString& text)
+{
+    const QString rubrik = rubrikrad();
+    if (!text.startsWith(rubrik))
+        return false;
+    const qsizetype slut = rubrik.size();
+    return text.size() == slut || text[slut] == u'\r' || text[slut] == u'\n';
 }

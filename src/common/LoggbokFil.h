@@ -14,6 +14,10 @@ constexpr qint64 StoerstaLoggbokFil = 16 * 1024 * 1024;
 // "yyyymmdd_hhmmss_2.slf" and so on for the next logbooks of that second.
 QString loggbokFilnamn(const QDateTime& tidpunkt, int nummer = 1);
 
+// True when `text` begins as every logbook file the program writes does,
+// with its title line: anything else is no logbook it saved.
+bool aerLoggbokFil(const QString& text);
+
 // The logbook file's whole text: title line, date and time line, an empty
 // line, the logbook and two line ends. Name and contents are both made from
 // one reading of the clock, so an exit at midnight cannot mix two dates.

@@ -65,18 +65,28 @@ QString avkodaTextfil(const QByteArray& bytes)
 QStringList delaIRader(const QString& text)
 {
     QStringList rader;
+    foerVarjeRad(text, [&rader](QStringView rad) {
+        rader.append(rad.toString());
+        return true;
+    });
+    return rader;
+}
+
+void foerVarjeRad(const QString& text, const std::function<bool(QStringView rad)>& rad)
+{
+    const QStringView hela(text);
     qsizetype boerjan = 0;
-    const qsizetype n = text.size();
+    const qsizetype n = hela.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
+        const QChar c = hela[i];
         if (c != u'\r' && c != u'\n')
             continue;
-        rader.append(text.mid(boerjan, i - boerjan));
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+        if (!rad(hela.sliced(boerjan, i - boerjan)))
+            return;
+        if (c == u'\r' && i + 1 < n && hela[i + 1] == u'\n')
             ++i;
         boerjan = i + 1;
     }
     if (boerjan < n)
-        rader.append(text.mid(boerjan));
-    return rader;
+        rad(hela.sliced(boerjan));
 }

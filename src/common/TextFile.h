@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <functional>
 
 // Reading the text of files teachers may have written with any editor.
 
@@ -20,3 +22,7 @@ QString avkodaTextfil(const QByteArray& bytes);
 // very end starts no further line, so an empty text has no lines and "\r\n"
 // has one empty line.
 QStringList delaIRader(const QString& text);
+
+// The same lines handed to `rad` one at a time, without a copy, until it
+// returns false: a file of millions of lines costs no list of them.
+void foerVarjeRad(const QString& text, const std::function<bool(QStringView rad)>& rad);

@@ -5,6 +5,7 @@
 #include "common/TextFile.h"
 #include "common/Twips.h"
 #include "editor/FrmSkrivIn.h"
+#include "editor/Radgraenser.h"
 #include "editor/TeckenUtanKod.h"
 #include "platform/MessageBox.h"
 #include "platform/Textruta.h"
@@ -124,6 +125,13 @@ bool FrmInskrivning::Uppdatera()
         return false;
     }
     const QStringList rader = delaIRader(KonverteraText(text));
+    // Rows the editor does not hold could not be opened again once saved.
+    if (const std::optional<int> fel = foerstaRadUtanfoer(rader)) {
+        MsgBox(radUtanfoerText(textradFoer(text, *fel), rader[*fel].size(), QString(),
+                               QString::fromUtf8("Ändra texten och försök igen.")),
+               MsgKnappar::Ok, MsgIkon::Utropstecken, Program::Titel);
+        return false;
+    }
     frmSkrivIn.ersaettRader(rader);
     QString raettad;
     for (const QString& rad : rader)

@@ -13,6 +13,7 @@
 #include "editor/Foensterdelar.h"
 #include "editor/Kontrollsoekning.h"
 #include "editor/Ljudvaeg.h"
+#include "editor/Radgraenser.h"
 #include "editor/TeckenUtanKod.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
@@ -362,15 +363,22 @@ void FrmRedigera::comOK_Click()
             return;
         }
     }
-    if (m_glosorMedLjud)
-        StaengLjud();
     Uppgift uppgift;
     for (int i = 0; i < 4; ++i) {
         QString text = txtRedigera[i]->text();
         RensaFaelt(text);
         uppgift.falt(i + 1) = text;
     }
-    mRad = OevningsRad(uppgift);
+    const QString rad = OevningsRad(uppgift);
+    // The editor could not open such a row again once saved.
+    if (!RedigerarGraenser.rymmer(rad.size(), 1)) {
+        MsgBox(radUtanfoerText(0, rad.size(), QString(), QString::fromUtf8("Ändra texten och tryck OK igen.")),
+               MsgKnappar::Ok, MsgIkon::Utropstecken, Program::Titel);
+        return;
+    }
+    if (m_glosorMedLjud)
+        StaengLjud();
+    mRad = rad;
     for (QLineEdit* ruta : txtRedigera)
         ruta->clear();
     m_tag = mRad;

@@ -3,11 +3,14 @@
 #include "common/FrmBilder.h"
 #include "common/ModPluvo.h"
 #include "common/OevningsNamn.h"
+#include "common/Program.h"
 #include "common/TextConversion.h"
 #include "common/Twips.h"
 #include "editor/FrmInskrivning.h"
 #include "editor/Oevningslista.h"
+#include "editor/Radgraenser.h"
 #include "editor/Uppgiftsfoenster.h"
+#include "platform/MessageBox.h"
 #include "platform/Screen.h"
 
 #include <QKeyEvent>
@@ -40,6 +43,10 @@ FrmSkrivIn::FrmSkrivIn(QWidget* parent, const QString& tag, const QStringList& l
     lstSkrivIn = new QListWidget(this);
     lstSkrivIn->setObjectName("lstSkrivIn");
     lstSkrivIn->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Measuring every row before the first picture would hold the window
+    // for seconds with a hundred thousand of them: the rows are measured a
+    // hundred at a time while the window answers.
+    lstSkrivIn->setLayoutMode(QListView::Batched);
     QFont listfont("Arial");
     listfont.setPointSizeF(12);
     lstSkrivIn->setFont(listfont);
@@ -112,7 +119,14 @@ void FrmSkrivIn::Form_Load(const QString& tag, const QStringList& lstFel)
     const bool senasteFel = tag == QLatin1String("senaste fel");
     if (senasteFel) {
         TypNamn = OevningsTypNamn(modPluvo().OevningsTyp);
-        lstSkrivIn->addItems(lstFel);
+        // The run takes rows the editor does not hold (a pronunciation of
+        // any length): such a list is not taken, so nothing is cut short.
+        if (const std::optional<int> fel = foerstaRadUtanfoer(lstFel))
+            MsgBox(radUtanfoerText(*fel + 1, lstFel[*fel].size(), QString::fromUtf8(" bland de senaste felen"),
+                                   QString::fromUtf8("Listan börjar tom.")),
+                   MsgKnappar::Ok, MsgIkon::Information, Program::Titel);
+        else
+            lstSkrivIn->addItems(lstFel);
     } else if (tag.size() == 3) {
         TypNamn = OevningsTypFraanFil(tag);
     }

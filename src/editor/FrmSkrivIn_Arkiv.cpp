@@ -7,6 +7,7 @@
 #include "common/TextConversion.h"
 #include "editor/Oevningslista.h"
 #include "editor/Oevningsutskrift.h"
+#include "editor/Radgraenser.h"
 #include "editor/TeckenUtanKod.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
@@ -112,6 +113,27 @@ void FrmSkrivIn::OeppnaOevning()
     const QString soekvaeg = *vald;
     if (!godtaOevningsfil(soekvaeg, QString::fromUtf8("Öppna")))
         return;
+
+    // The reader asks the old-version question; the lines are converted
+    // here, in the list, when the answer is Yes.
+    const OevningsfilRader fil = LaesOevningsfilRader(
+        soekvaeg,
+        [this] {
+            Konvertera = MsgBox(QString::fromUtf8("Denna övning tycks ha skapats med en äldre version av Pluvo.") + CRLF
+                                    + QString::fromUtf8("Skall övningen konverteras vid inläsning?"),
+                                MsgKnappar::JaNej, MsgIkon::Fraaga, Program::Titel, MsgSvar::Ja)
+                         == MsgSvar::Ja;
+            return false;
+        },
+        RedigerarGraenser);
+    // A file with more than the editor holds is not taken at all: nothing
+    // of it is lost, and the list stays as it was.
+    if (fil.utanfoer) {
+        MsgBox(radUtanfoerText(fil.utanfoer->rad, fil.utanfoer->laengd,
+                               " i " + QDir::toNativeSeparators(soekvaeg), QString()),
+               MsgKnappar::Ok, MsgIkon::Information, QString::fromUtf8("Öppna"));
+        return;
+    }
     Katalog = HaemtaKatalog(soekvaeg);
 
     const QString foerra = TypNamn;
@@ -122,16 +144,6 @@ void FrmSkrivIn::OeppnaOevning()
     AktuellFil = soekvaeg;
     VisaRubrik();
     lstSkrivIn->clear();
-
-    // The reader asks the old-version question; the lines are converted
-    // here, in the list, when the answer is Yes.
-    const OevningsfilRader fil = LaesOevningsfilRader(soekvaeg, [this] {
-        Konvertera = MsgBox(QString::fromUtf8("Denna övning tycks ha skapats med en äldre version av Pluvo.") + CRLF
-                                + QString::fromUtf8("Skall övningen konverteras vid inläsning?"),
-                            MsgKnappar::JaNej, MsgIkon::Fraaga, Program::Titel, MsgSvar::Ja)
-                     == MsgSvar::Ja;
-        return false;
-    });
     lstSkrivIn->addItems(fil.rader);
     if (fil.status != OevningsfilStatus::Laest) {
         // What was read is not the file: it must never be saved over it or

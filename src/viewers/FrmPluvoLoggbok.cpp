@@ -10,7 +10,11 @@
 #include "platform/FileDialog.h"
 #include "platform/HelaFiler.h"
 #include "platform/MessageBox.h"
+<<<<<<< HEAD
 #include "platform/Textruta.h"
+=======
+#include "viewers/Visningstext.h"
+>>>>>>> i39-langarader
 
 #include <QAction>
 #include <QDir>
@@ -41,16 +45,6 @@ std::optional<QString> vaeljSparadLoggbok()
     anrop.filter = QStringLiteral("Loggbok|*.slf");
     anrop.startmapp = *diskett;
     return VisaOeppnaDialog(anrop);
-}
-
-// A widget shows "\n" line ends; the logbook's CRLF would show as extra
-// characters.
-QString somRader(const QString& text)
-{
-    QString rader = text;
-    rader.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    rader.replace(u'\r', u'\n');
-    return rader;
 }
 
 }  // namespace
@@ -98,7 +92,7 @@ void FrmPluvoLoggbok::placeraMun()
 
 void FrmPluvoLoggbok::VisaAktuellLoggbok()
 {
-    txtHandledning->setPlainText(somRader(loggbokFilInnehaall(m_loggbok, Klocka::Nu())));
+    txtHandledning->setPlainText(visningstext(loggbokFilInnehaall(m_loggbok, Klocka::Nu())));
     menAktuellLoggbok->setEnabled(false);
 }
 
@@ -113,11 +107,17 @@ void FrmPluvoLoggbok::menOeppna_Click()
         filfel();
         return;
     }
+    // Only a logbook the program saved is shown: any other file may be
+    // anything, in any size.
+    const QString text = avkodaTextfil(loggbok.bytes);
+    if (!aerLoggbokFil(text)) {
+        MsgBox(QDir::toNativeSeparators(*fil) + QStringLiteral(" är ingen loggbok som ") + Program::Titel
+                   + QStringLiteral(" har sparat."),
+               MsgKnappar::Ok, MsgIkon::Information, QStringLiteral("Öppna"));
+        return;
+    }
     // The saved file is shown as stored, its own title and date included.
-    QString text;
-    for (const QString& rad : delaIRader(avkodaTextfil(loggbok.bytes)))
-        text += rad + u'\n';
-    txtHandledning->setPlainText(text);
+    txtHandledning->setPlainText(visningstext(text));
     menAktuellLoggbok->setEnabled(true);
 }
 

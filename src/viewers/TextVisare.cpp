@@ -153,6 +153,7 @@ void TextVisare::cmdLaes_Click()
     const int slut = markering.selectionEnd();
     QString stycke = markering.selectedText();
     stycke.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    stycke.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
     tspRoest1->Tala(stycke);
 
     txtHandledning->setFocus();

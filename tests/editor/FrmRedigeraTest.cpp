@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -179,6 +180,28 @@ TEST_F(FrmRedigeraTest, OkVaegrarTeckenSomFilenInteRymmerOchNamngerDem)
     EXPECT_EQ(ruta(*g, 0)->text(), QString::fromUtf8("źł"));
     QTest::keyClick(ruta(*g, 0), Qt::Key_Escape);
     EXPECT_EQ(g->Tag(), "hund (dog)");
+}
+
+TEST_F(FrmRedigeraTest, OkVaegrarEnRadSomRedigerarenInteRymmer)
+{
+    auto f = oeppna("ord");
+    // "ord (" and ")" around the explanation: 10 002 characters.
+    QApplication::clipboard()->setText(QString(9996, u'f'));
+    ruta(*f, 2)->setFocus();
+    QTest::keyClick(ruta(*f, 2), Qt::Key_V, Qt::ControlModifier);
+    klicka(knapp(*f, "comOK"));
+    ASSERT_EQ(meddelanden.anrop.size(), 1u);
+    EXPECT_EQ(meddelanden.anrop[0].text, QString::fromUtf8("Raden är för lång: 10\u00a0002 tecken.\r\n"
+                                                           "En rad får ha högst 10\u00a0000 tecken.\r\n"
+                                                           "Ändra texten och tryck OK igen."));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->Tag(), "ord");
+
+    QTest::keyClick(ruta(*f, 2), Qt::Key_Backspace);
+    QTest::keyClick(ruta(*f, 2), Qt::Key_Backspace);
+    klicka(knapp(*f, "comOK"));
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->Tag(), "ord (" + QString(9994, u'f') + ")");
 }
 
 TEST_F(FrmRedigeraTest, UttalskolumnenFoeljerRutanOchMinns)

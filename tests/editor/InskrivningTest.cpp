@@ -131,6 +131,28 @@ TEST_F(RedigerarTest, TeckenSomFilenInteRymmerVaegrasMedRadenNamngiven)
     EXPECT_EQ(lista(), QStringList({"a"}));
 }
 
+TEST_F(RedigerarTest, RadSomRedigerarenInteRymmerVaegrasMedRadenNamngiven)
+{
+    starta("rtt");
+    uppgifter = {"a"};
+    klicka("comRedigera0");
+    // The line without a word gives no row: the long row is the third.
+    const QString inklistrad = "(bara)\nkatt\n" + QString(10001, u'b');
+    medModal([&](QWidget& foenster) {
+        klistraIn(foenster, inklistrad);
+        klickaI(foenster, "comSkrivIn1");
+        EXPECT_EQ(ruta(foenster)->toPlainText(), "a\n" + inklistrad);
+        klickaI(foenster, "comSkrivIn2");
+    });
+    klicka("comSkrivIn");
+
+    ASSERT_EQ(meddelanden.size(), 1u);
+    EXPECT_EQ(meddelanden[0].text, QString::fromUtf8("Rad 4 är för lång: 10\u00a0001 tecken.\r\n"
+                                                     "En rad får ha högst 10\u00a0000 tecken.\r\n"
+                                                     "Ändra texten och försök igen."));
+    EXPECT_EQ(lista(), QStringList({"a"}));
+}
+
 // --- On a desktop ---
 
 // Nothing copied: no program owns X's clipboard, which the offscreen

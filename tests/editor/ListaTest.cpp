@@ -133,3 +133,13 @@ TEST_F(RedigerarTest, SenasteFelMedLaddadTyp)
     EXPECT_FALSE(f->isVisible());
 }
 
+TEST_F(RedigerarTest, SenasteFelMedEnRadSomRedigerarenInteRymmerBoerjarTom)
+{
+    modPluvo().OevningsTyp = 1;
+    starta("senaste fel", {"katt", "ko[" + QString(10000, u'k') + "] (cow)"});
+    ASSERT_EQ(meddelanden.size(), 1u);
+    EXPECT_EQ(meddelanden[0].text, QString::fromUtf8("Rad 2 bland de senaste felen är för lång: 10\u00a0010 tecken.\r\n"
+                                                     "En rad får ha högst 10\u00a0000 tecken.\r\n"
+                                                     "Listan börjar tom."));
+    EXPECT_TRUE(lista().isEmpty());
+}

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 using TestSupport::ansi;
 using TestSupport::lasFil;
@@ -66,6 +67,38 @@ TEST_F(RedigerarTest, AeldreVersionKonverterasVidJaMenInteVidNej)
     EXPECT_TRUE(aerPaa({"&Arkiv", "&Spara"}));
     vaelj({"&Arkiv", "&Spara"});
     EXPECT_EQ(lasFil(fil("gammal.rtt")), ansi(QString::fromUtf8("[Pluvo 7.0.7]\r\nÅsa (bär)\r\nkör\r\n")));
+}
+
+TEST_F(RedigerarTest, EnFilMedMerAenRedigerarenRymmerVaegrasMedRadenNamngiven)
+{
+    const QString laengsta(10000, u'a');
+    skrivFil(fil("lista.glo"), ansi("[Pluvo 7.0.7]\r\nkort\r\n" + laengsta + "\r\n"));
+    skrivFil(fil("lang.rtt"), ansi("[Pluvo 7.0.7]\r\nkort\r\n\r\n" + QString(4 * 1024 * 1024, u'a') + "\r\n"));
+    // Without a header: nothing is asked of a file that is not taken.
+    skrivFil(fil("manga.rtt"), QByteArray("a\r\n").repeated(100001));
+    starta("rtt");
+    oeppna(fil("lista.glo"));
+    ASSERT_EQ(lista(), QStringList({"kort", laengsta}));
+
+    // The list answers its next key at once.
+    QListWidget* l = f->findChild<QListWidget*>("lstSkrivIn");
+    TestSupport::medVakt(1, [&] {
+        oeppna(fil("lang.rtt"));
+        QTest::keyClick(l, Qt::Key_End);
+        l->viewport()->repaint();
+    });
+    EXPECT_EQ(l->currentRow(), 1);
+    oeppna(fil("manga.rtt"));
+    ASSERT_EQ(meddelanden.size(), 2u);
+    EXPECT_EQ(meddelanden[0].text, "Rad 4 i " + fil("lang.rtt")
+                                       + QString::fromUtf8(" är för lång: 4\u00a0194\u00a0304 tecken.\r\n"
+                                                           "En rad får ha högst 10\u00a0000 tecken."));
+    EXPECT_EQ(meddelanden[0].rubrik, QString::fromUtf8("Öppna"));
+    EXPECT_EQ(meddelanden[1].text, QString::fromUtf8("Rad 100\u00a0001 i ") + fil("manga.rtt")
+                                       + QString::fromUtf8(" får inte plats.\r\nEn övning får ha högst 100\u00a0000 rader."));
+    EXPECT_EQ(lista(), QStringList({"kort", laengsta}));
+    EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Övningar - Glosor - lista.glo"));
+    EXPECT_FALSE(aerPaa({"&Arkiv", "&Spara"}));
 }
 
 TEST_F(RedigerarTest, OeppnaMedLjudBytersBild)

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -136,11 +137,49 @@ TEST_F(LoggbokVisare, APipeOrADeviceIsAFileErrorAtOnce)
     EXPECT_EQ(text(f), foere);
 }
 
+TEST_F(LoggbokVisare, ALogbookWithALineOfFourMegabytesShowsAtOnce)
+{
+    // Many wrong keys at one letter make one line of the logbook.
+    const QString rad = QStringLiteral("ord - o") + QString("\\x").repeated(2 * 1024 * 1024);
+    const QString sparad = diskett.path() + "/20261224_150000.slf";
+    skrivFil(sparad, ansi("Pluvo - Loggbok" + CRLF + rad + CRLF));
+    vaelj(sparad);
+    FrmPluvoLoggbok f(nullptr, QString(), nullptr);
+    visa(f);
+    auto* txt = f.findChild<QPlainTextEdit*>("txtHandledning");
+    medVakt(1, [&] {
+        klickaMeny(f.findChild<QAction*>("menOeppna"));
+        txt->setFocus();
+        QTest::keyClick(txt, Qt::Key_End, Qt::ControlModifier);
+        txt->viewport()->repaint();
+    });
+    // All of it is there, cut into lines only where it is shown.
+    EXPECT_EQ(text(f).remove(u'\n'), "Pluvo - Loggbok" + rad);
+    EXPECT_EQ(txt->textCursor().position(), txt->document()->characterCount() - 1);
+}
+
+TEST_F(LoggbokVisare, AFileThatIsNoLogbookIsRefusedAndKeepsTheShownText)
+{
+    const QString oevning = diskett.path() + "/djur.slf";
+    skrivFil(oevning, ansi("[Pluvo 7.0.7]" + CRLF + "Pluvo - Loggbok" + CRLF));
+    vaelj(oevning);
+    MsgBoxInspelare svar;
+    FrmPluvoLoggbok f(nullptr, "nu" + CRLF, nullptr);
+    visa(f);
+    const QString foere = text(f);
+    klickaMeny(f.findChild<QAction*>("menOeppna"));
+    ASSERT_EQ(svar.anrop.size(), 1u);
+    EXPECT_EQ(svar.anrop[0].text, oevning + QString::fromUtf8(" är ingen loggbok som Pluvo har sparat."));
+    EXPECT_EQ(svar.anrop[0].rubrik, QString::fromUtf8("Öppna"));
+    EXPECT_EQ(text(f), foere);
+    EXPECT_FALSE(aktuellKanVaeljas(f));
+}
+
 TEST_F(LoggbokVisare, DeletingAsksFirstAndAnnouncesOnlyWhatIsGone)
 {
     // A name with capitals is shown as it is: lower-cased it would name no file.
     const QString sparad = diskett.path() + "/Sparad/Jul_20261224.SLF";
-    skrivFil(sparad, ansi("sparad" + CRLF));
+    skrivFil(sparad, ansi("Pluvo - Loggbok" + CRLF + "sparad" + CRLF));
     vaelj(sparad);
     FrmPluvoLoggbok f(nullptr, QString(), nullptr);
     visa(f);
@@ -162,7 +201,7 @@ TEST_F(LoggbokVisare, DeletingAsksFirstAndAnnouncesOnlyWhatIsGone)
     EXPECT_EQ(svar.anrop[2].text, sparad + " är raderad.");
     EXPECT_EQ(svar.anrop[2].rubrik, QString("Pluvo"));
     // The deleted logbook stays on the screen.
-    EXPECT_EQ(text(f), QString("sparad\n"));
+    EXPECT_EQ(text(f), QString("Pluvo - Loggbok\nsparad\n"));
 
     // Only saved logbooks are deleted, even after Yes.
     const QString oevning = diskett.path() + "/Djur.glo";
