@@ -10,11 +10,8 @@
 #include "platform/FileDialog.h"
 #include "platform/HelaFiler.h"
 #include "platform/MessageBox.h"
-<<<<<<< HEAD
 #include "platform/Textruta.h"
-=======
 #include "viewers/Visningstext.h"
->>>>>>> i39-langarader
 
 #include <QAction>
 #include <QDir>
