@@ -1,11 +1,11 @@
 #include "common/Program.h"
 #include "platform/Grafiksession.h"
 #include "platform/Programstil.h"
+#include "platform/QtPaaSvenska.h"
 #include "platform/Skaermgraens.h"
 #include "trainer/FrmPluvo.h"
 
-#include <QLibraryInfo>
-#include <QTranslator>
+#include <QApplication>
 
 int main(int argc, char** argv)
 {
@@ -15,11 +15,7 @@ int main(int argc, char** argv)
     app->setOrganizationName("MOLVI Pluvo");
     app->setStyle(new Programstil);
     Skaermgraens::haallFoenstrenPaaSkaermen();
-
-    // Qt's own dialog texts in Swedish.
-    QTranslator qtSvenska;
-    if (qtSvenska.load("qt_sv", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app->installTranslator(&qtSvenska);
+    installeraQtPaaSvenska();
 
     FrmPluvo foenster;
     foenster.Form_Load();

@@ -1,6 +1,7 @@
 // Runs every test headless: offscreen windows, SDL's dummy audio driver and
 // temporary settings, data and runtime folders, so no test touches the
 // user's own files.
+#include "platform/QtPaaSvenska.h"
 #include "platform/Skaermgraens.h"
 #include "support/Skrivbord.h"
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
                                                        QFileDevice::ExeOwner);
 
     QApplication app(argc, argv);
+    // Qt's dialogs speak Swedish, as in the program.
+    installeraQtPaaSvenska();
     // Every window is placed on the screen as in the program.
     Skaermgraens::haallFoenstrenPaaSkaermen();
     ::testing::InitGoogleTest(&argc, argv);

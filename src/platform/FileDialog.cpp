@@ -1,5 +1,7 @@
 #include "platform/FileDialog.h"
 
+#include "platform/SvenskaFiluppgifter.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -39,14 +41,11 @@ void foerbered(QFileDialog& dialog, const QStringList& filter, int filterIndex, 
     // Qt's own dialog otherwise offers (a pupil could remove the settings
     // and so their lock). A desktop's own dialog may offer it regardless.
     dialog.setOptions(QFileDialog::ReadOnly | QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new SvenskaFiluppgifter(&dialog));
     dialog.setNameFilters(filter);
     if (filterIndex >= 1 && filterIndex <= filter.size())
         dialog.selectNameFilter(filter[filterIndex - 1]);
     dialog.setLabelText(QFileDialog::Accept, knapp);
-    dialog.setLabelText(QFileDialog::Reject, "Avbryt");
-    dialog.setLabelText(QFileDialog::LookIn, "Leta i:");
-    dialog.setLabelText(QFileDialog::FileName, "Filnamn:");
-    dialog.setLabelText(QFileDialog::FileType, "Filformat:");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Printing to a file writes only a PDF: the settings and the exercises stay
 // as they are, and the print dialog's chooser changes nothing on the disk.
-// The dialog offers no page range, since every page is printed.
+// The dialog offers no page range, since every page is printed, and it
+// speaks Swedish, as does its properties window.
 #include "platform/SettingsStore.h"
 #include "platform/Skrivare.h"
+#include "support/Dialogtexter.h"
 #include "support/Filvaeljare.h"
 #include "support/Foensterstyrning.h"
 #include "support/TestSupport.h"
@@ -102,9 +104,10 @@ TEST(Skrivare, PrintsToAFileOnlyAPdfAndItsChooserChangesNothing)
     TestSupport::nyStart();
 }
 
-TEST(Skrivare, OffersNoPageRangeSinceEveryPageIsPrinted)
+TEST(Skrivare, OffersNoPageRangeSinceEveryPageIsPrintedAndSpeaksSwedish)
 {
     bool kopiorVisas = false, sidvalVisas = true;
+    QStringList engelska{"no dialog"}, engelskaEgenskaper{"no properties"};
     TestSupport::medModal(
         [&](QWidget& dialog) {
             auto* knappar = dialog.findChild<QDialogButtonBox*>();
@@ -117,6 +120,13 @@ TEST(Skrivare, OffersNoPageRangeSinceEveryPageIsPrinted)
             auto* fraanTill = dialog.findChild<QRadioButton*>(QStringLiteral("printRange"));
             kopiorVisas = kopior && kopior->isVisible();
             sidvalVisas = !fraanTill || fraanTill->isVisible();
+            // Printed to a PDF file, so that no printer's own texts are read.
+            QTest::keyClick(dialog.findChild<QComboBox*>(QStringLiteral("printers")), Qt::Key_End);
+            engelska = TestSupport::engelskaTexter(dialog);
+            TestSupport::medModal(
+                [&](QWidget& egenskaper) { engelskaEgenskaper = TestSupport::engelskaTexter(egenskaper); },
+                [&dialog](QWidget& w) { return &w != &dialog; });
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("properties")), Qt::LeftButton);
             QTest::mouseClick(knappar->button(QDialogButtonBox::Cancel), Qt::LeftButton);
         },
         [](QWidget& w) { return qobject_cast<QPrintDialog*>(&w) != nullptr; });
@@ -124,4 +134,6 @@ TEST(Skrivare, OffersNoPageRangeSinceEveryPageIsPrinted)
     EXPECT_FALSE(skrivare.VisaDialog(nullptr));
     EXPECT_TRUE(kopiorVisas);
     EXPECT_FALSE(sidvalVisas);
+    EXPECT_TRUE(engelska.isEmpty()) << engelska.join(" | ").toStdString();
+    EXPECT_TRUE(engelskaEgenskaper.isEmpty()) << engelskaEgenskaper.join(" | ").toStdString();
 }
