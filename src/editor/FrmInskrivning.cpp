@@ -37,6 +37,11 @@ FrmInskrivning::FrmInskrivning(FrmSkrivIn& redigerare) : QDialog(&redigerare), f
 
     txtSkrivIn = new Textruta(this);
     txtSkrivIn->setObjectName("txtSkrivIn");
+    // A line the editor cannot hold is not pasted: it would hold the window.
+    txtSkrivIn->saettLaengstaRad(RedigerarGraenser.laengstaRad, [](int rad, qsizetype laengd) {
+        MsgBox(radUtanfoerText(rad, laengd, QString(), QString::fromUtf8("Texten klistras inte in.")), MsgKnappar::Ok,
+               MsgIkon::Utropstecken, Program::Titel);
+    });
     QFont font("Arial");
     font.setPointSizeF(12);
     txtSkrivIn->setFont(font);

@@ -8,9 +8,9 @@
 
 // What the exercise editor holds, so that whatever it shows answers at
 // once and whatever it saves it can open again. A row that can take part in
-// a run has a word and an explanation of at most 101 letters each and two
-// pronunciations, which may be sound paths of up to 4096 characters:
-// 10 000 characters hold every such row. The text window lays out a row
+// a run has a word and an explanation no longer than the screen is wide in
+// pixels, and two pronunciations, which may be sound paths of up to 4096
+// characters: 10 000 characters hold every such row on a usual screen. The text window lays out a row
 // without blanks at the square of its length: some 7 ms at 10 000
 // characters, a minute at a million. 100 000 rows, a hundred times what a
 // run takes, open in well under a second.

@@ -136,20 +136,26 @@ TEST_F(RedigerarTest, RadSomRedigerarenInteRymmerVaegrasMedRadenNamngiven)
     starta("rtt");
     uppgifter = {"a"};
     klicka("comRedigera0");
-    // The line without a word gives no row: the long row is the third.
-    const QString inklistrad = "(bara)\nkatt\n" + QString(10001, u'b');
+    // The line without a word gives no row: the long row is the third, on
+    // the text's fourth line. Pasted whole, it is not taken; made by joining
+    // two lines, Uppdatera refuses it.
+    const QString huvud = "(bara)\nkatt\n";
     medModal([&](QWidget& foenster) {
-        klistraIn(foenster, inklistrad);
+        klistraIn(foenster, huvud + QString(10001, u'b'));
+        EXPECT_EQ(ruta(foenster)->toPlainText(), "a\n");
+        klistraIn(foenster, huvud + QString(5000, u'b') + "\n" + QString(5001, u'b'));
+        QTest::keyClick(ruta(foenster), Qt::Key_Left, Qt::ControlModifier);
+        QTest::keyClick(ruta(foenster), Qt::Key_Backspace);
         klickaI(foenster, "comSkrivIn1");
-        EXPECT_EQ(ruta(foenster)->toPlainText(), "a\n" + inklistrad);
+        EXPECT_EQ(ruta(foenster)->toPlainText(), "a\n" + huvud + QString(10001, u'b'));
         klickaI(foenster, "comSkrivIn2");
     });
     klicka("comSkrivIn");
 
-    ASSERT_EQ(meddelanden.size(), 1u);
-    EXPECT_EQ(meddelanden[0].text, QString::fromUtf8("Rad 4 är för lång: 10\u00a0001 tecken.\r\n"
-                                                     "En rad får ha högst 10\u00a0000 tecken.\r\n"
-                                                     "Ändra texten och försök igen."));
+    const QString foerLaang = QString::fromUtf8("Rad 4 är för lång: 10\u00a0001 tecken.\r\nEn rad får ha högst 10\u00a0000 tecken.\r\n");
+    ASSERT_EQ(meddelanden.size(), 2u);
+    EXPECT_EQ(meddelanden[0].text, foerLaang + "Texten klistras inte in.");
+    EXPECT_EQ(meddelanden[1].text, foerLaang + QString::fromUtf8("Ändra texten och försök igen."));
     EXPECT_EQ(lista(), QStringList({"a"}));
 }
 
