@@ -103,6 +103,8 @@ xcb_connection_t* xAnslutning()
     return x ? x->connection() : nullptr;
 }
 
+// The filter takes itself out of the event loop as it goes, even when the
+// application has gone first.
 class AktivtFoenster : public QObject, public QAbstractNativeEventFilter {
 public:
     AktivtFoenster(QObject* aegare, xcb_window_t root, xcb_atom_t aktivt, std::function<void()> naer)
@@ -110,7 +112,6 @@ public:
     {
         qGuiApp->installNativeEventFilter(this);
     }
-    ~AktivtFoenster() override { qGuiApp->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray& typ, void* meddelande, qintptr*) override
     {
