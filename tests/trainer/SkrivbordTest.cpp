@@ -4,6 +4,7 @@
 // as the program does, splash included, and drive it with X's own keys.
 #include "common/ModPluvo.h"
 #include "platform/ProgramFolder.h"
+#include "platform/VbTimer.h"
 #include "support/AnnatProgram.h"
 #include "support/Foensterstyrning.h"
 #include "support/Skaermbild.h"
@@ -431,14 +432,19 @@ TEST(AnnatProgramInifraan, KeepsTheKeyboardAndTheTopWhenPluvosSplashOrMenuCloses
         EXPECT_FALSE(QTest::qWaitFor([&] { return !annat.harTangentbordet() || !annat.oeverst(); }, 3500)) << naer;
     };
 
-    // Another program opens as soon as the splash shows.
+    // Another program opens as soon as the splash shows. The splash stays
+    // some seconds longer than its three, so that even a slow machine
+    // shows the other program before it goes.
     std::unique_ptr<AnnatProgram> annat;
     bool medanStartbilden = false;
     QTimer startbilden;
     QObject::connect(&startbilden, &QTimer::timeout, [&] {
-        if (!QApplication::activeModalWidget())
+        QWidget* splash = QApplication::activeModalWidget();
+        if (!splash)
             return;
         startbilden.stop();
+        if (auto* tick = splash->findChild<VbTimer*>())
+            tick->setInterval(2000);
         annat = std::make_unique<AnnatProgram>();
         medanStartbilden = annat->faarTangentbordet() && QApplication::activeModalWidget();
     });
